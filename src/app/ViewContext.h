@@ -1,0 +1,15 @@
+#pragma once
+// What a view works on: the state record, the window's drawing surface and the window around it.
+#include "app/AppState.h"
+#include "platform/Canvas.h"
+#include "platform/Shell.h"
+
+namespace mirato {
+
+struct ViewContext {
+  AppState& state;
+  Canvas& canvas;
+  Shell& shell;
+};
+
+}  // namespace mirato

@@ -1,0 +1,58 @@
+#include "platform/NumberForms.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace mirato {
+
+namespace {
+
+std::string Form(double value, int significantDigits, bool trailingBlank) {
+  std::string text = value < 0 ? "-" : " ";
+  text += NumberDigits(value, significantDigits);
+  if (trailingBlank) text += ' ';
+  return text;
+}
+
+}  // namespace
+
+std::string NumberDigits(double value, int significantDigits) {
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0 || !std::isfinite(magnitude)) return magnitude == 0 ? "0" : "Inf";
+
+  // Rounded to the significant digits by the C library: "d.ddddde+XX".
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, magnitude);
+  std::string mantissa;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') mantissa += *p;
+  }
+  const int exponent = std::atoi(p + 1);
+  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+
+  // Beyond the fixed range (the program prints no such number) the exponent form "1.5E+20".
+  if (exponent >= significantDigits || exponent < -significantDigits) {
+    std::string text = mantissa.substr(0, 1);
+    if (mantissa.size() > 1) text += "." + mantissa.substr(1);
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return text + tail;
+  }
+  if (exponent < 0) return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+  const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+  if (mantissa.size() <= integerDigits) return mantissa + std::string(integerDigits - mantissa.size(), '0');
+  return mantissa.substr(0, integerDigits) + "." + mantissa.substr(integerDigits);
+}
+
+std::string NumberItem(double value) { return Form(value, 15, true); }
+std::string NumberItem(float value) { return Form(value, 7, true); }
+std::string SignedText(double value) { return Form(value, 15, false); }
+std::string SignedText(float value) { return Form(value, 7, false); }
+
+std::string PlainText(double value) {
+  return (value < 0 ? "-" : "") + NumberDigits(value, 15);
+}
+
+}  // namespace mirato
