@@ -1,0 +1,141 @@
+#include "sky/ConstellationFigures.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/AppState.h"
+#include "platform/Color.h"
+
+namespace mirato {
+
+namespace {
+
+constexpr Rgb FIGURE_LINE_COLOR = RGB(0, 0, 100);
+constexpr int LABEL_PALETTE_INDEX = 1;  // text colour of the figure labels, set by every dot
+
+// -1, 0 or +1.
+double SignOf(double value) { return value > 0 ? 1.0 : (value < 0 ? -1.0 : 0.0); }
+
+// The dot itself, shared by plot1 and the redraw of plotline: fill solid in the dot's colour, the
+// pixel, then the circle or box the magnitude asks for (thresholds fall to the fainter side).
+void DrawStarDot(Canvas& canvas, double x, double y, int paletteIndex, float magnitude) {
+  const Rgb color = PaletteColor(paletteIndex);
+  canvas.SetFillStyle(FillStyle::Solid);
+  canvas.SetFillColor(color);
+  canvas.SetPixel(x, y, color);
+  if (magnitude < 1.0f) {
+    canvas.DrawCircle(x, y, 2, color);
+  } else if (magnitude < 2.0f) {
+    canvas.DrawCircle(x, y, 1, color);
+  } else if (magnitude < 3.0f) {
+    canvas.FillBox(x, y, x + 1, y + 1, color);
+  }
+}
+
+// The last entry met in a figure, drawn or not.
+struct PreviousEntry {
+  bool visible = false;
+  double x = 0;
+  double y = 0;
+  int paletteIndex = 0;
+  float magnitude = 0;
+};
+
+}  // namespace
+
+DecodedStar hoshikeisan(const StarRecord& record) {
+  DecodedStar star{};
+
+  const double ra = record.raCode;
+  const double hours = std::floor(ra / 1000.0);
+  const double minutes = (ra - 1000.0 * hours) / 10.0;
+  star.raDegrees = 15.0 * (hours + minutes / 60.0);
+
+  const double dec = record.decCode;
+  const double decSign = SignOf(dec);
+  const double decAbs = std::fabs(dec);
+  const double degrees = std::floor(decAbs / 100.0);
+  const double arcminutes = decAbs - 100.0 * degrees;
+  star.decDegrees = decSign * (degrees + arcminutes / 60.0);
+
+  const double mag = record.magCode;
+  const double magAbs = std::fabs(mag);
+  const double tenths = std::floor(magAbs / 10.0);
+  star.colorClass = static_cast<std::uint8_t>(magAbs - 10.0 * tenths);
+  star.starMagnitude = static_cast<float>(SignOf(mag) * tenths) / 10.0f;
+  return star;
+}
+
+int StarPaletteIndex(int colorClass) {
+  switch (colorClass) {
+    case 5: return 11;  // light cyan: blue-white stars
+    case 6: return 14;  // yellow: yellow and yellow-white stars
+    case 2: return 13;  // light magenta: orange and red stars
+    case 7: return 7;   // light grey: the fainter stars
+    default: return 0;
+  }
+}
+
+void plot1(Canvas& canvas, double x, double y, int paletteIndex, float magnitude) {
+  canvas.SetForeColor(PaletteColor(LABEL_PALETTE_INDEX));
+  DrawStarDot(canvas, x, y, paletteIndex, magnitude);
+}
+
+void plotline(Canvas& canvas, double previousX, double previousY, int previousPaletteIndex,
+              float previousMagnitude, double x, double y) {
+  canvas.DrawLine(previousX, previousY, x, y, FIGURE_LINE_COLOR);
+  DrawStarDot(canvas, previousX, previousY, previousPaletteIndex, previousMagnitude);
+}
+
+void DrawConstellationFigures(Canvas& canvas, const FigureProjection& projection) {
+  DrawConstellationFigures(canvas, StarCatalogue(), projection);
+}
+
+void DrawConstellationFigures(Canvas& canvas, std::span<const Constellation> figures,
+                              const FigureProjection& projection) {
+  for (const Constellation& figure : figures) {
+    bool dotDrawn = false;
+    PreviousEntry previous;
+    bool firstEntry = true;
+    for (const StarRecord& record : figure.entries) {
+      const DecodedStar star = hoshikeisan(record);
+      const int paletteIndex = StarPaletteIndex(star.colorClass);
+      const ProjectedPoint point = projection(star);
+      if (point.visible) {
+        plot1(canvas, point.x, point.y, paletteIndex, star.starMagnitude);
+        dotDrawn = true;
+        const bool penUp = firstEntry || record.penUp != 0;
+        if (!penUp && previous.visible) {
+          plotline(canvas, previous.x, previous.y, previous.paletteIndex, previous.magnitude,
+                   point.x, point.y);
+        }
+      }
+      previous = {point.visible, point.x, point.y, paletteIndex, star.starMagnitude};
+      firstEntry = false;
+    }
+    if (dotDrawn) canvas.PrintItems({std::string(figure.abbreviation)}, Ending::NewLine);
+  }
+}
+
+void seizamei(Canvas& canvas, int viewMode) {
+  canvas.SetForeColor(viewMode == Planetarium ? RGB(220, 220, 0) : RGB(180, 0, 0));
+  constexpr int ROWS_PER_COLUMN = 43;
+  constexpr double ROW_STEP = 11;
+  double x = 20;
+  double y = 10;
+  int row = 0;
+  for (const Constellation& figure : StarCatalogue()) {
+    canvas.SetTextX(x);
+    canvas.SetTextY(y);
+    canvas.PrintItems({std::string(figure.abbreviation), "  ", std::string(figure.displayName)},
+                      Ending::NewLine);
+    y += ROW_STEP;
+    if (++row == ROWS_PER_COLUMN) {
+      x = 400;
+      y = 10;
+    }
+  }
+  canvas.SetForeColor(PaletteColor(7));
+}
+
+}  // namespace mirato
