@@ -70,3 +70,17 @@ struct AppState {
 void settei(AppState& state);
 
 }  // namespace mirato
+
+namespace mirato {
+
+// Stores a date in the calendar fields year, month, day, hour and minute, as the conversions of
+// mjd to a date leave them for whoever reads them later (the planetarium's precession epoch).
+inline void StoreCalendarFields(AppState& state, const CalendarDate& date) {
+  state.year = date.year;
+  state.month = date.month;
+  state.day = date.day;
+  state.hour = date.hour;
+  state.minute = date.minute;
+}
+
+}  // namespace mirato

@@ -1,0 +1,165 @@
+#include "ReplayScript.h"
+
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+
+#include "StateDump.h"
+
+namespace mirato {
+
+namespace {
+
+// Splits off the first word of a line; the rest keeps its inner blanks.
+std::string_view FirstWord(std::string_view& line) {
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  std::size_t end = 0;
+  while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+  const std::string_view word = line.substr(0, end);
+  line.remove_prefix(end);
+  if (!line.empty()) line.remove_prefix(1);  // the one separating blank
+  return word;
+}
+
+bool ParseNumber(std::string_view text, double& value) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseInt(std::string_view text, long& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+bool Fail(std::string* error, std::string message) {
+  if (error) *error = std::move(message);
+  return false;
+}
+
+std::string_view TrimRight(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+}  // namespace
+
+ReplaySession::ReplaySession(EventLog& log)
+    : log_(log), canvas_(surface_, log), shell_(log), controller_(canvas_, shell_) {}
+
+void ReplaySession::Event(const JsonObject& object) { log_.Write(object); }
+
+void ReplaySession::MouseAt(double x, double y) {
+  const std::optional<ControlId> target = shell_.ControlAt(x, y);
+  Event(JsonObject().Add("event", "mouse").Add("x", x).Add("y", y).Add(
+      "target", target ? SpecOf(*target).name : std::string_view("window")));
+  if (target) controller_.Click(*target);
+  else controller_.MouseDown(x, y);
+}
+
+bool ReplaySession::RunLine(std::string_view line, std::string* error) {
+  std::string_view rest = line;
+  const std::string_view command = FirstWord(rest);
+  if (command.empty() || command.front() == '#') return true;
+  const std::string_view argument = TrimRight(rest);
+
+  if (command == "answer") {  // the text after "answer " exactly, blanks included
+    shell_.QueueAnswer(std::string(rest));
+    return true;
+  }
+  if (command == "cancel") {
+    shell_.QueueAnswer(std::nullopt);
+    return true;
+  }
+  if (command == "today") {
+    int y = 0, m = 0, d = 0;
+    if (std::sscanf(std::string(argument).c_str(), "%d-%d-%d", &y, &m, &d) != 3) {
+      return Fail(error, "today wants YYYY-MM-DD");
+    }
+    shell_.SetToday({y, m, d});
+    return true;
+  }
+  if (command == "printer") {
+    if (argument != "none" && argument != "available") return Fail(error, "printer none|available");
+    shell_.SetPrinterAvailable(argument == "available");
+    return true;
+  }
+  if (command == "quiet" || command == "loud") {
+    Event(JsonObject().Add("event", command));
+    log_.SetMuted(command == "quiet");
+    return true;
+  }
+  if (command == "start") {
+    Event(JsonObject().Add("event", "start"));
+    controller_.Start();
+    return true;
+  }
+  if (command == "click") {
+    const std::optional<ControlId> id = ControlByName(argument);
+    if (!id) return Fail(error, "no control named " + std::string(argument));
+    Event(JsonObject().Add("event", "click").Add("control", argument));
+    controller_.Click(*id);
+    return true;
+  }
+  if (command == "type") {
+    std::string_view text = rest;
+    const std::string_view box = FirstWord(text);
+    const std::optional<ControlId> id = ControlByName(box);
+    if (id != ControlId::Text1 && id != ControlId::Text2) return Fail(error, "type Text1|Text2 <text>");
+    std::string typed(text);
+    for (std::size_t p; (p = typed.find("\\n")) != std::string::npos;) typed.replace(p, 2, "\n");
+    Event(JsonObject().Add("event", "type").Add("control", box).Add("text", typed));
+    shell_.TypeText(*id, typed);
+    controller_.TextChanged(*id);
+    return true;
+  }
+  if (command == "mouse") {
+    std::string_view coordinates = argument;
+    double x = 0, y = 0;
+    if (!ParseNumber(FirstWord(coordinates), x) || !ParseNumber(TrimRight(coordinates), y)) {
+      return Fail(error, "mouse <x> <y>");
+    }
+    MouseAt(x, y);
+    return true;
+  }
+  if (command == "ticks") {
+    long count = 0;
+    if (!ParseInt(argument, count) || count < 0) return Fail(error, "ticks <count>");
+    Event(JsonObject().Add("event", "ticks").Add("count", static_cast<double>(count)));
+    for (long i = 0; i < count; ++i) {
+      if (!shell_.TimerEnabled() || shell_.TimerInterval() <= 0 || shell_.Ended()) break;
+      controller_.TimerTick();
+    }
+    return true;
+  }
+  if (command == "dump") {
+    Event(JsonObject().AddRaw("state", StateJson(controller_.State())));
+    return true;
+  }
+  return Fail(error, "unknown command " + std::string(command));
+}
+
+bool ReplaySession::RunScript(std::istream& script, std::string* error) {
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    std::string message;
+    if (!RunLine(line, &message)) {
+      return Fail(error, "line " + std::to_string(number) + ": " + message);
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> Replay(std::string_view script) {
+  EventLog log;
+  ReplaySession session(log);
+  std::istringstream in{std::string(script)};
+  std::string error;
+  if (!session.RunScript(in, &error)) throw std::runtime_error(error);
+  return log.Lines();
+}
+
+}  // namespace mirato

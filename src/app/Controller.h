@@ -1,0 +1,53 @@
+#pragma once
+// The main window's behaviour without the toolkit: it owns the state record and implements every
+// event of the window against the drawing surface and the shell.
+#include "app/AppState.h"
+#include "app/Controls.h"
+#include "app/ViewContext.h"
+
+namespace mirato {
+
+class Controller {
+ public:
+  Controller(Canvas& canvas, Shell& shell);
+
+  // The window's Load event: constants, the coordinate texts, the year prompt, the first view.
+  void Start();
+  // A click on a control: buttons, option buttons, the coordinate boxes.
+  void Click(ControlId id);
+  // A change of the text in Text1 or Text2.
+  void TextChanged(ControlId id);
+  // A mouse press on the window's surface (not on a control).
+  void MouseDown(double x, double y);
+  // One tick of Timer1.
+  void TimerTick();
+
+  const AppState& State() const { return state_; }
+  AppState& MutableState() { return state_; }  // for tests and the replay tool
+  bool Ended() const { return ended_; }
+  bool TimerEnabled() const { return timerEnabled_; }
+  int TimerInterval() const { return timerInterval_; }
+  ControlId SelectedOption() const { return selectedOption_; }
+
+ private:
+  void nen();
+  void tugihe();
+  void SelectMode(ControlId option);
+  void RunNext();
+  void YearJump(double days, bool resetsSearch);
+  void PauseResume();
+  void AcceptCoordinates();
+  void EndProgram();
+  void SetTimer(bool enabled, int intervalMs);
+
+  AppState state_;
+  Canvas& canvas_;
+  Shell& shell_;
+  ViewContext view_;
+  ControlId selectedOption_ = ControlId::Option5;
+  bool timerEnabled_ = false;
+  int timerInterval_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace mirato

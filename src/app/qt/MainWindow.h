@@ -1,0 +1,72 @@
+#pragma once
+// Form1: the one working window. Its controls stand at fixed places over the drawing surface and
+// forward their events to the controller; it implements the shell the controller talks to.
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/Controller.h"
+#include "platform/Shell.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPrinter.h"
+
+class QAbstractButton;
+class QTextEdit;
+
+namespace mirato {
+
+class CanvasWidget;
+
+class MainWindow final : public QWidget, public Shell {
+ public:
+  MainWindow();
+  ~MainWindow() override;
+
+  // The window's Load event; call once the window is shown.
+  void Start();
+
+  // Injection points for tests: the year prompt's answer, and a print target (a PDF file path)
+  // that replaces the print dialog.
+  void SetAskTextForTest(std::function<std::string(const std::string&)> ask) { askForTest_ = std::move(ask); }
+  void SetPdfTargetForTest(QString path) { pdfTarget_ = std::move(path); }
+
+  Controller& Program() { return controller_; }
+  QtCanvas& Surface() { return canvas_; }
+  QWidget* Control(ControlId id) const { return controls_.at(id); }
+  CanvasWidget* SurfaceWidget() const { return canvasWidget_; }
+
+  // Shell
+  void SetVisible(ControlId id, bool visible) override;
+  void SetCaption(ControlId id, const std::string& text) override;
+  std::string Text(ControlId id) const override;
+  void SetSelected(ControlId id) override;
+  void SetTimer(bool enabled, int intervalMs) override;
+  void SetBusyPointer(bool busy) override;
+  std::string AskText(const std::string& prompt, const std::string& title,
+                      const std::string& defaultText) override;
+  CivilDate Today() override;
+  Printer* OpenPrinter() override;
+  void EndProgram() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void CreateControls();
+  std::optional<ControlId> TextBoxOf(QObject* object) const;
+
+  QtCanvas canvas_;
+  CanvasWidget* canvasWidget_ = nullptr;
+  std::map<ControlId, QWidget*> controls_;
+  QTimer timer_;
+  bool busy_ = false;
+  std::unique_ptr<QtPrinter> printer_;
+  std::function<std::string(const std::string&)> askForTest_;
+  QString pdfTarget_;
+  Controller controller_;
+};
+
+}  // namespace mirato

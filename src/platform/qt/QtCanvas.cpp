@@ -1,0 +1,168 @@
+#include "platform/qt/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/QtFonts.h"
+
+namespace mirato {
+
+namespace {
+
+QColor ToQColor(Rgb color) { return QColor(color.r, color.g, color.b); }
+
+}  // namespace
+
+int RoundToPixel(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+
+QtCanvas::QtCanvas(qreal devicePixelRatio) : font_(ScreenFont()) {
+  Cover(QSize(kMinimumWidth, kMinimumHeight), devicePixelRatio);
+}
+
+QtCanvas::~QtCanvas() { EndPainting(); }
+
+void QtCanvas::Cover(QSize logicalSize, qreal devicePixelRatio) {
+  const QSize logical = logicalSize.expandedTo(QSize(kMinimumWidth, kMinimumHeight));
+  const QSize old = image_.isNull() ? QSize() : image_.deviceIndependentSize().toSize();
+  const QSize wanted = logical.expandedTo(old);
+  if (!image_.isNull() && image_.devicePixelRatio() == devicePixelRatio && wanted == old) return;
+
+  EndPainting();
+  QImage grown(wanted * devicePixelRatio, QImage::Format_RGB32);
+  grown.setDevicePixelRatio(devicePixelRatio);
+  grown.fill(ToQColor(State().backColor));
+  if (!image_.isNull()) {
+    QPainter copy(&grown);
+    copy.drawImage(QPointF(0, 0), image_);  // scaled by the ratios when they differ
+  }
+  image_ = std::move(grown);
+  QFontMetrics metrics(font_, &image_);
+  ascent_ = metrics.ascent();
+  Changed(QRect(QPoint(0, 0), wanted));
+}
+
+const QImage& QtCanvas::Image() {
+  EndPainting();
+  return image_;
+}
+
+QPainter& QtCanvas::Painter() {
+  if (!painter_) {
+    painter_.emplace(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setFont(font_);
+  }
+  return *painter_;
+}
+
+void QtCanvas::EndPainting() {
+  if (painter_) {
+    painter_->end();
+    painter_.reset();
+  }
+}
+
+void QtCanvas::Changed(const QRect& logical) {
+  if (changed_) changed_(logical);
+}
+
+// Fills a rectangle given in device pixels (the painter works in logical ones).
+void QtCanvas::FillDeviceRect(int x, int y, int width, int height, const QColor& color) {
+  if (width <= 0 || height <= 0) return;
+  const qreal ratio = image_.devicePixelRatio();
+  Painter().fillRect(QRectF(x / ratio, y / ratio, width / ratio, height / ratio), color);
+}
+
+void QtCanvas::PaintClear(Rgb color) {
+  EndPainting();
+  image_.fill(ToQColor(color));
+  Changed(image_.rect());
+}
+
+void QtCanvas::PaintLine(double x1, double y1, double x2, double y2, Rgb color) {
+  const QPoint from(RoundToPixel(x1), RoundToPixel(y1));
+  const QPoint to(RoundToPixel(x2), RoundToPixel(y2));
+  const qreal ratio = image_.devicePixelRatio();
+  const int width = State().drawWidth;
+  // A cosmetic pen of one logical pixel; square caps so that both end pixels are drawn.
+  QPen pen(ToQColor(color));
+  pen.setCosmetic(true);
+  pen.setWidthF(width == 1 && ratio == 1 ? 0 : width * ratio);
+  pen.setCapStyle(Qt::SquareCap);
+  if (State().drawStyle == DrawStyle::Dotted) pen.setStyle(Qt::DotLine);
+  QPainter& painter = Painter();
+  painter.setPen(pen);
+  // Through the pixel centres, so that a line covers the same pixels at every ratio.
+  const QPointF half(0.5, 0.5);
+  if (from == to) painter.drawPoint(QPointF(from) + half);
+  else painter.drawLine(QPointF(from) + half, QPointF(to) + half);
+  Changed(QRect(from, to).normalized().adjusted(-width, -width, width, width));
+}
+
+void QtCanvas::PaintBox(double x1, double y1, double x2, double y2, Rgb outline, const Rgb* fill) {
+  const int left = RoundToPixel(std::min(x1, x2)), right = RoundToPixel(std::max(x1, x2));
+  const int top = RoundToPixel(std::min(y1, y2)), bottom = RoundToPixel(std::max(y1, y2));
+  const int ratio = static_cast<int>(std::lround(image_.devicePixelRatio()));
+  const int w = (right - left + 1) * ratio, h = (bottom - top + 1) * ratio;
+  const int dx = left * ratio, dy = top * ratio;
+  if (fill) FillDeviceRect(dx, dy, w, h, ToQColor(*fill));
+  if (!fill || !(*fill == outline)) {
+    const int t = State().drawWidth * ratio;  // the outline, drawn inside the corners
+    const QColor color = ToQColor(outline);
+    FillDeviceRect(dx, dy, w, std::min(t, h), color);
+    FillDeviceRect(dx, dy + h - std::min(t, h), w, std::min(t, h), color);
+    FillDeviceRect(dx, dy, std::min(t, w), h, color);
+    FillDeviceRect(dx + w - std::min(t, w), dy, std::min(t, w), h, color);
+  }
+  Changed(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+// Circles are filled by integer spans with dx² + dy² <= r(r + 1), which keeps them symmetric; the
+// outline is the disc less the disc one line width smaller.
+void QtCanvas::PaintCircle(double x, double y, double radius, Rgb outline, const Rgb* fill) {
+  const int ratio = static_cast<int>(std::lround(image_.devicePixelRatio()));
+  const int cx = RoundToPixel(x) * ratio + (ratio - 1) / 2;
+  const int cy = RoundToPixel(y) * ratio + (ratio - 1) / 2;
+  const int r = RoundToPixel(std::fabs(radius)) * ratio;
+  const int inner = r - State().drawWidth * ratio;
+  const auto halfSpan = [](int rr, int dy) {
+    if (rr < 0) return -1;
+    const long long limit = static_cast<long long>(rr) * (rr + 1) - static_cast<long long>(dy) * dy;
+    if (limit < 0) return -1;
+    return static_cast<int>(std::floor(std::sqrt(static_cast<double>(limit))));
+  };
+  const QColor rim = ToQColor(outline);
+  for (int dy = -r; dy <= r; ++dy) {
+    const int outer = halfSpan(r, dy);
+    if (outer < 0) continue;
+    const int in = halfSpan(inner, dy);
+    if (fill && in >= 0) FillDeviceRect(cx - in, cy + dy, 2 * in + 1, 1, ToQColor(*fill));
+    if (in < 0) {
+      FillDeviceRect(cx - outer, cy + dy, 2 * outer + 1, 1, rim);
+    } else {
+      FillDeviceRect(cx - outer, cy + dy, outer - in, 1, rim);
+      FillDeviceRect(cx + in + 1, cy + dy, outer - in, 1, rim);
+    }
+  }
+  const int extent = RoundToPixel(std::fabs(radius)) + 1;
+  Changed(QRect(RoundToPixel(x) - extent, RoundToPixel(y) - extent, 2 * extent + 1, 2 * extent + 1));
+}
+
+void QtCanvas::PaintPixel(double x, double y, Rgb color) {
+  const int ratio = static_cast<int>(std::lround(image_.devicePixelRatio()));
+  FillDeviceRect(RoundToPixel(x) * ratio, RoundToPixel(y) * ratio, ratio, ratio, ToQColor(color));
+  Changed(QRect(RoundToPixel(x), RoundToPixel(y), 1, 1));
+}
+
+void QtCanvas::PaintText(double x, double y, const std::string& text, Rgb color) {
+  const int left = RoundToPixel(x), top = RoundToPixel(y);
+  QPainter& painter = Painter();
+  painter.setPen(ToQColor(color));
+  painter.drawText(QPoint(left, top + ascent_), QString::fromStdString(text));
+  const int width = static_cast<int>(Metrics().Width(text));
+  Changed(QRect(left, top, width + 2, static_cast<int>(Metrics().lineHeight) + 1));
+}
+
+}  // namespace mirato

@@ -1,0 +1,45 @@
+#pragma once
+// The headless replay: a script of user events drives the real controller against a recording
+// surface, printer and shell, and every operation goes to the log. The script language and the
+// log are described in docs/replay.md.
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Controller.h"
+#include "platform/CanvasBase.h"
+#include "platform/recording/EventLog.h"
+#include "platform/recording/RecordingCanvas.h"
+#include "platform/recording/RecordingShell.h"
+
+namespace mirato {
+
+class ReplaySession {
+ public:
+  explicit ReplaySession(EventLog& log);
+
+  // Runs one line of a script. A malformed line changes nothing and gives its error.
+  bool RunLine(std::string_view line, std::string* error);
+  // Runs every line; stops at the first malformed one, naming its line number in the error.
+  bool RunScript(std::istream& script, std::string* error);
+
+  Controller& Program() { return controller_; }
+  RecordingShell& Window() { return shell_; }
+  RecordingCanvas& Surface() { return canvas_; }
+
+ private:
+  void Event(const JsonObject& object);
+  void MouseAt(double x, double y);
+
+  EventLog& log_;
+  NullCanvas surface_;
+  RecordingCanvas canvas_;
+  RecordingShell shell_;
+  Controller controller_;
+};
+
+// Runs a whole script and returns the log lines; a malformed script throws std::runtime_error.
+std::vector<std::string> Replay(std::string_view script);
+
+}  // namespace mirato
