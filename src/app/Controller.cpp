@@ -3,12 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/Constants.h"
-#include "eclipse/EclipseViews.h"
 #include "platform/NumberForms.h"
 #include "platform/ReadNumber.h"
-#include "sky/SkyViews.h"
 #include "time/Calendar.h"
 
 namespace mirato {
@@ -26,8 +25,8 @@ std::string FourDigitYear(int year) {
 
 }  // namespace
 
-Controller::Controller(Canvas& canvas, Shell& shell)
-    : canvas_(canvas), shell_(shell), view_{state_, canvas, shell} {}
+Controller::Controller(Canvas& canvas, Shell& shell, Views views)
+    : canvas_(canvas), shell_(shell), view_{state_, canvas, shell}, views_(std::move(views)) {}
 
 void Controller::Start() {
   settei(state_);
@@ -63,7 +62,7 @@ void Controller::nen() {
   canvas_.Clear();
   state_.viewMode = SolarEclipse;
   state_.listMode = 0;
-  hikagami(view_);
+  views_.solarEclipse(view_);
 }
 
 void Controller::Click(ControlId id) {
@@ -85,7 +84,7 @@ void Controller::Click(ControlId id) {
     case ControlId::Command1: return PauseResume();
     case ControlId::Command3: return AcceptCoordinates();
     case ControlId::Command5: return EndProgram();
-    case ControlId::Command7: return PrintCommand(view_);
+    case ControlId::Command7: return views_.print(view_);
     case ControlId::Text1:
     case ControlId::Text2: return shell_.SetVisible(ControlId::Command3, true);
     default: return;  // labels and the frame do nothing
@@ -99,14 +98,14 @@ void Controller::TextChanged(ControlId id) {
 
 void Controller::MouseDown(double x, double y) {
   if (ended_) return;
-  SkyMouseDown(view_, x, y);
+  views_.mouseDown(view_, x, y);
 }
 
 void Controller::TimerTick() {
   if (ended_) return;
   state_.mjd = state_.mjd + 1.0 / 1440.0;
-  if (state_.viewMode == SolarProgress) hikagami3(view_);
-  else if (state_.viewMode == LunarProgress) gesshoku3(view_);
+  if (state_.viewMode == SolarProgress) views_.solarProgress(view_);
+  else if (state_.viewMode == LunarProgress) views_.lunarProgress(view_);
 }
 
 void Controller::SelectMode(ControlId option) {
@@ -123,12 +122,12 @@ void Controller::SelectMode(ControlId option) {
       hideButtons(true);
       canvas_.SetBackColor(kCyan);
       s.mjd = std::floor(s.mjd) - 13;
-      return hikagami(view_);
+      return views_.solarEclipse(view_);
     case ControlId::Option6:  // 日食一覧表
       s.viewMode = SolarEclipse;
       SetTimer(false, timerInterval_);
       hideButtons(true);
-      return StartSolarList(view_);
+      return views_.startSolarList(view_);
     case ControlId::Option1:  // 日食進行状況図
       s.viewMode = SolarProgress;
       s.listMode = 0;
@@ -147,12 +146,12 @@ void Controller::SelectMode(ControlId option) {
       hideButtons(true);
       canvas_.SetBackColor(kCyan);
       s.mjd = std::floor(s.mjd) - 13;
-      return gesshoku(view_);
+      return views_.lunarEclipse(view_);
     case ControlId::Option8:  // 月食一覧表
       s.viewMode = LunarEclipse;
       SetTimer(false, timerInterval_);
       hideButtons(true);
-      return StartLunarList(view_);
+      return views_.startLunarList(view_);
     case ControlId::Option2:  // 月食進行状況図
       s.viewMode = LunarProgress;
       s.listMode = 0;
@@ -172,7 +171,7 @@ void Controller::SelectMode(ControlId option) {
       canvas_.SetForeColor(PaletteColor(15));
       canvas_.Clear();
       s.mjd = std::floor(s.mjd) + 22.0 / 24.0;
-      return seiza(view_);
+      return views_.skyView(view_);
     default:
       return;
   }
@@ -184,15 +183,15 @@ void Controller::RunNext() {
   s.searchPhase = 2;
   shell_.SetVisible(ControlId::Label3, false);
   switch (s.viewMode) {
-    case SolarEclipse: return hikagami(view_);
-    case LunarEclipse: return gesshoku(view_);
+    case SolarEclipse: return views_.solarEclipse(view_);
+    case LunarEclipse: return views_.lunarEclipse(view_);
     case Planetarium:
       s.mjd = s.mjd - 13;  // 0:00 Universal Time of the day
-      return seiza(view_);
+      return views_.skyView(view_);
     default:
       SetTimer(true, timerInterval_);
-      if (s.viewMode == SolarProgress) hikagami3(view_);
-      else if (s.viewMode == LunarProgress) gesshoku3(view_);
+      if (s.viewMode == SolarProgress) views_.solarProgress(view_);
+      else if (s.viewMode == LunarProgress) views_.lunarProgress(view_);
       return;  // the star charts draw nothing
   }
 }

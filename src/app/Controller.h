@@ -4,12 +4,13 @@
 #include "app/AppState.h"
 #include "app/Controls.h"
 #include "app/ViewContext.h"
+#include "app/Views.h"
 
 namespace mirato {
 
 class Controller {
  public:
-  Controller(Canvas& canvas, Shell& shell);
+  Controller(Canvas& canvas, Shell& shell, Views views = ProgramViews());
 
   // The window's Load event: constants, the coordinate texts, the year prompt, the first view.
   void Start();
@@ -44,6 +45,7 @@ class Controller {
   Canvas& canvas_;
   Shell& shell_;
   ViewContext view_;
+  Views views_;
   ControlId selectedOption_ = ControlId::Option5;
   bool timerEnabled_ = false;
   int timerInterval_ = 0;

@@ -1,0 +1,84 @@
+// The state of the drawing surface and the text position that every operation leaves.
+#include <gtest/gtest.h>
+
+#include "platform/CanvasBase.h"
+#include "platform/TextMetrics.h"
+#include "platform/recording/RecordingCanvas.h"
+
+namespace mirato {
+namespace {
+
+TEST(TextMetrics, HalfAndFullWidthCharacters) {
+  EXPECT_EQ(TextCells("abc"), 3);
+  EXPECT_EQ(TextCells("日食"), 4);
+  EXPECT_EQ(TextCells("　"), 2);        // the ideographic space
+  EXPECT_EQ(TextCells("30ﾟ"), 3);       // the half-width semi-voiced mark
+  EXPECT_EQ(TextCells("実行･次へ"), 9);  // the half-width middle dot
+  EXPECT_EQ(SCREEN_TEXT.Width(" 2012 年"), 6 * 6 + 12);
+  EXPECT_EQ(PRINTER_TEXT.Width("年"), 200);
+}
+
+TEST(Canvas, StartsWithTheDocumentedState) {
+  NullCanvas canvas;
+  EXPECT_EQ(canvas.State().fillColor, RGB(0, 0, 0));
+  EXPECT_EQ(canvas.State().fillStyle, FillStyle::Transparent);
+  EXPECT_EQ(canvas.State().drawStyle, DrawStyle::Solid);
+  EXPECT_EQ(canvas.State().drawWidth, 1);
+}
+
+TEST(Canvas, EveryDrawingOperationMovesTheTextPositionToItsLastPoint) {
+  NullCanvas canvas;
+  canvas.DrawLine(7, 15, 7, 25, RGB(0, 0, 0));
+  EXPECT_EQ(canvas.State().textX, 7);
+  EXPECT_EQ(canvas.State().textY, 25);
+  canvas.DrawCircle(400, 300, 20, RGB(0, 0, 0));
+  EXPECT_EQ(canvas.State().textX, 400);
+  EXPECT_EQ(canvas.State().textY, 300);
+  canvas.FillBox(0, 0, 300, 15, RGB(0, 0, 0));
+  EXPECT_EQ(canvas.State().textX, 300);
+  EXPECT_EQ(canvas.State().textY, 15);
+  canvas.DrawBox(50, 450, 100, 500, RGB(0, 0, 0));
+  EXPECT_EQ(canvas.State().textX, 100);
+  EXPECT_EQ(canvas.State().textY, 500);
+  canvas.SetPixel(3.5, 4.5, RGB(0, 0, 0));
+  EXPECT_EQ(canvas.State().textX, 3.5);
+  EXPECT_EQ(canvas.State().textY, 4.5);
+  canvas.Clear();
+  EXPECT_EQ(canvas.State().textX, 0);
+  EXPECT_EQ(canvas.State().textY, 0);
+}
+
+TEST(Canvas, PrintItemsWithBothEndings) {
+  NullCanvas canvas;
+  canvas.SetTextX(100);
+  canvas.SetTextY(20);
+  canvas.PrintItems({"   日食　", " 2012 "}, Ending::None);
+  EXPECT_EQ(canvas.State().textX, 100 + 6 * (3 + 4 + 2 + 6));
+  EXPECT_EQ(canvas.State().textY, 20);
+  canvas.PrintItems({"x"}, Ending::None);  // side by side on one line
+  EXPECT_EQ(canvas.State().textX, 100 + 6 * 16);
+  canvas.PrintItems({}, Ending::NewLine);
+  EXPECT_EQ(canvas.State().textX, 0);
+  EXPECT_EQ(canvas.State().textY, 33);
+}
+
+TEST(RecordingCanvas, LogsArgumentsStateAndTextPositions) {
+  NullCanvas surface;
+  EventLog log;
+  RecordingCanvas canvas(surface, log);
+  canvas.SetFillStyle(FillStyle::Solid);
+  canvas.DrawCircle(400, 300, 31.5, RGB(255, 0, 0));
+  canvas.PrintItems({"SUN"}, Ending::NewLine);
+  ASSERT_EQ(log.Lines().size(), 3u);
+  EXPECT_EQ(log.Lines()[1],
+            R"({"canvas":"DrawCircle","center":[400,300],"radius":31.5,"color":[255,0,0],)"
+            R"("fillStyle":"solid","fillColor":[0,0,0],"drawStyle":"solid","drawWidth":1,)"
+            R"("textBefore":[0,0],"textAfter":[400,300]})");
+  EXPECT_EQ(log.Lines()[2],
+            R"({"canvas":"PrintItems","items":["SUN"],"ending":"newline","color":[255,255,255],)"
+            R"("textBefore":[400,300],"textAfter":[0,313]})");
+  EXPECT_EQ(canvas.State().textY, surface.State().textY);
+}
+
+}  // namespace
+}  // namespace mirato

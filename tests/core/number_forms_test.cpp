@@ -1,0 +1,95 @@
+// The forms in which numbers are printed, and the reading of the user's numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/NumberForms.h"
+#include "platform/ReadNumber.h"
+
+namespace mirato {
+namespace {
+
+struct FormCase {
+  double value;
+  const char* item;
+  const char* signedText;
+  const char* plain;
+};
+
+TEST(NumberForms, TableOfForms) {
+  const FormCase cases[] = {
+      {0.85, " .85 ", " .85", ".85"},
+      {-0.5, "-.5 ", "-.5", "-.5"},
+      {1582, " 1582 ", " 1582", "1582"},
+      {-500, "-500 ", "-500", "-500"},
+      {0, " 0 ", " 0", "0"},
+      {-0.0, " 0 ", " 0", "0"},
+      {14.7, " 14.7 ", " 14.7", "14.7"},
+      {2001, " 2001 ", " 2001", "2001"},
+      {100.5, " 100.5 ", " 100.5", "100.5"},
+      {0.05, " .05 ", " .05", ".05"},
+  };
+  for (const FormCase& c : cases) {
+    EXPECT_EQ(NumberItem(c.value), c.item) << c.value;
+    EXPECT_EQ(SignedText(c.value), c.signedText) << c.value;
+    EXPECT_EQ(PlainText(c.value), c.plain) << c.value;
+  }
+}
+
+TEST(NumberForms, DoublesRoundToFifteenSignificantDigits) {
+  EXPECT_EQ(NumberItem(0.1 + 0.2), " .3 ");                  // 0.30000000000000004
+  EXPECT_EQ(NumberItem(1.0 / 3.0), " .333333333333333 ");
+  EXPECT_EQ(NumberItem(123456789.123456789), " 123456789.123457 ");
+  EXPECT_EQ(NumberItem(23.999999999999996), " 24 ");
+  EXPECT_EQ(NumberItem(floor(0.947 * 100) / 100), " .94 ");
+}
+
+TEST(NumberForms, SinglesRoundToSevenSignificantDigits) {
+  EXPECT_EQ(NumberItem(0.1f), " .1 ");
+  EXPECT_EQ(NumberItem(18.0f), " 18 ");
+  EXPECT_EQ(NumberItem(139.745f), " 139.745 ");
+  EXPECT_EQ(SignedText(-12.5f), "-12.5");
+  EXPECT_EQ(NumberItem(1.0f / 3.0f), " .3333333 ");
+}
+
+TEST(NumberForms, HugeAndTinyNumbersTakeTheExponentForm) {
+  EXPECT_EQ(NumberDigits(1e20, 15), "1E+20");
+  EXPECT_EQ(NumberDigits(2.5e-20, 15), "2.5E-20");
+  EXPECT_EQ(NumberDigits(123456789012345.0, 15), "123456789012345");
+}
+
+struct ReadCase {
+  const char* text;
+  double value;
+};
+
+TEST(ReadNumber, ReadsTheLongestNumberPrefix) {
+  const ReadCase cases[] = {
+      {"12abc", 12},     {"  139.745", 139.745}, {"abc", 0},      {"", 0},
+      {"-180", -180},    {"1 2", 12},            {"1\t2\n3", 123}, {"1.5.5", 1.5},
+      {"2e3", 2000},     {"2D3", 2000},          {"2e", 2},        {"2e+", 2},
+      {"+35.654", 35.654}, {".5", 0.5},          {"-", 0},         {"0.0", 0},
+      {"1e999", HUGE_VAL}, {"1e-999", 0},
+  };
+  for (const ReadCase& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << c.text;
+}
+
+TEST(ReadNumber, SinglePrecisionValue) {
+  EXPECT_EQ(ReadNumberSingle("180.000001"), 180.0f);
+  EXPECT_EQ(ReadNumberSingle("139.745"), 139.745f);
+  EXPECT_TRUE(std::isinf(ReadNumberSingle("1e300")));
+}
+
+TEST(StrictNumber, WholeTextMustBeOneNumber) {
+  EXPECT_EQ(StrictNumber(" 2012 "), 2012);
+  EXPECT_EQ(StrictNumber("-500"), -500);
+  EXPECT_EQ(StrictNumber("+1.5e3"), 1500);
+  EXPECT_EQ(StrictNumber(".5"), 0.5);
+  EXPECT_EQ(StrictNumber("5."), 5);
+  for (const char* bad : {"", " ", "abc", "12abc", "1 2", "1e", "--1", "1.2.3", "1e999", "."}) {
+    EXPECT_FALSE(StrictNumber(bad).has_value()) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace mirato

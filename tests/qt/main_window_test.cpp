@@ -1,0 +1,124 @@
+// The real window offscreen: its controls, their clicks, and the pixels of its surface.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "app/qt/MainWindow.h"
+#include "platform/qt/CanvasWidget.h"
+
+namespace mirato {
+namespace {
+
+QRgb PixelAt(MainWindow& window, int x, int y) { return window.Surface().Image().pixel(x, y); }
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.SetAskTextForTest([this](const std::string& offered) {
+      offered_ = offered;
+      return answer_;
+    });
+    window_.resize(1024, 768);
+    window_.show();
+  }
+
+  void Click(ControlId id) {
+    QWidget* control = window_.Control(id);
+    if (auto* option = qobject_cast<QRadioButton*>(control)) {
+      QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    } else {
+      QTest::mouseClick(control, Qt::LeftButton);
+    }
+  }
+
+  std::string answer_ = "2012";
+  std::string offered_;
+  MainWindow window_;
+};
+
+TEST_F(MainWindowTest, ControlsStandAtTheirPlacesWithTheirCaptions) {
+  for (const ControlSpec& spec : AllControls()) {
+    QWidget* control = window_.Control(spec.id);
+    EXPECT_EQ(control->geometry(), QRect(spec.x, spec.y, spec.width, spec.height)) << spec.name;
+    EXPECT_EQ(control->isVisibleTo(&window_), spec.visibleAtStart) << spec.name;
+    if (spec.kind != ControlKind::Frame) {
+      EXPECT_EQ(window_.Text(spec.id), std::string(spec.caption)) << spec.name;
+    }
+  }
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("ミラト式天文いろいろシュミレーション"));
+}
+
+TEST_F(MainWindowTest, StartUpAsksForTheYearAndHidesTheCoordinateButton) {
+  window_.Start();
+  EXPECT_EQ(offered_, QDate::currentDate().toString(QStringLiteral("yyyy")).toStdString());
+  EXPECT_FALSE(window_.Control(ControlId::Command3)->isVisibleTo(&window_));
+  EXPECT_FALSE(window_.Control(ControlId::Label4)->isVisibleTo(&window_));
+  EXPECT_DOUBLE_EQ(window_.Program().State().mjd, 56292.625 - 366);  // 1 January 2012, 0:00 local
+  EXPECT_EQ(window_.Program().State().facing, "n");
+}
+
+TEST_F(MainWindowTest, OptionButtonsSwitchTheModeAndTheSurfaceColours) {
+  window_.Start();
+  Click(ControlId::Option3);
+  EXPECT_EQ(window_.Program().State().viewMode, Planetarium);
+  EXPECT_EQ(PixelAt(window_, 799, 5), qRgb(0, 0, 128)) << "cleared in palette colour 1";
+  Click(ControlId::Option1);
+  EXPECT_EQ(window_.Program().State().viewMode, SolarProgress);
+  EXPECT_TRUE(window_.Control(ControlId::Command1)->isVisibleTo(&window_));
+  EXPECT_TRUE(window_.Program().TimerEnabled());
+  EXPECT_EQ(PixelAt(window_, 799, 5), qRgb(0, 255, 255));
+  Click(ControlId::Command1);  // pause
+  EXPECT_FALSE(window_.Program().TimerEnabled());
+}
+
+TEST_F(MainWindowTest, YearJumpShowsTheYearInLabel3) {
+  window_.Start();
+  Click(ControlId::Command11);  // 100年後
+  auto* label = qobject_cast<QLabel*>(window_.Control(ControlId::Label3));
+  EXPECT_TRUE(label->isVisibleTo(&window_));
+  EXPECT_EQ(label->text(), QStringLiteral("2111"));  // UT of 1 January 2112 0:00 local
+}
+
+TEST_F(MainWindowTest, TypingACoordinateShowsOkAndARejectedOneIsUndone) {
+  window_.Start();
+  auto* longitude = qobject_cast<QTextEdit*>(window_.Control(ControlId::Text1));
+  longitude->setFocus();
+  longitude->selectAll();
+  QTest::keyClicks(longitude, QStringLiteral("abc"));
+  EXPECT_TRUE(window_.Control(ControlId::Command3)->isVisibleTo(&window_));
+  Click(ControlId::Command3);
+  EXPECT_EQ(longitude->toPlainText(), QStringLiteral("139.745"));
+  EXPECT_FALSE(window_.Control(ControlId::Command3)->isVisibleTo(&window_));
+}
+
+TEST_F(MainWindowTest, ClickInAnOptionButtonThatIsSelectedDoesNothing) {
+  window_.Start();
+  const double before = window_.Program().State().mjd;
+  Click(ControlId::Option5);  // already selected
+  EXPECT_EQ(window_.Program().State().mjd, before);
+}
+
+TEST_F(MainWindowTest, CancelledPromptEndsTheProgram) {
+  answer_ = "";
+  window_.Start();
+  EXPECT_TRUE(window_.Program().Ended());
+}
+
+TEST_F(MainWindowTest, MousePressOnTheSurfaceReachesTheController) {
+  window_.Start();
+  bool pressed = false;
+  window_.SurfaceWidget()->OnMousePress([&](double x, double y) {
+    pressed = true;
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 470);
+  });
+  QTest::mouseClick(window_.SurfaceWidget(), Qt::LeftButton, {}, QPoint(300, 470));
+  EXPECT_TRUE(pressed);
+}
+
+}  // namespace
+}  // namespace mirato
