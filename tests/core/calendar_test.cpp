@@ -16,6 +16,10 @@ struct DateCount {
   double mjd;
 };
 
+struct Date {
+  double year, month, day;
+};
+
 // Days of a month in the calendar that holds it: Julian before 1582, Gregorian after; 1582 is a
 // common year in both.
 double DaysInMonth(double year, double month) {
@@ -106,10 +110,8 @@ TEST(DateOfDayCount, CalendarSwitchOf1582) {
 // Julian century years that the Gregorian rule would make common: 29 February exists and the
 // later dates are not shifted.
 TEST(DateOfDayCount, JulianCenturyYearsKeepTheirLeapDay) {
-  const DateCount cases[] = {
-      {1500, 2, 29, 0}, {1500, 3, 1, 0}, {1300, 12, 31, 0}, {1100, 6, 15, 0}, {-100, 3, 1, 0},
-  };
-  for (const DateCount& c : cases) {
+  const Date cases[] = {{1500, 2, 29}, {1500, 3, 1}, {1300, 12, 31}, {1100, 6, 15}, {-100, 3, 1}};
+  for (const Date& c : cases) {
     ExpectDate(m2400(m2200(c.year, c.month, c.day)), c.year, c.month, c.day);
   }
 }
@@ -118,10 +120,9 @@ TEST(DateOfDayCount, JulianCenturyYearsKeepTheirLeapDay) {
 TEST(DateOfDayCount, FarYears) {
   ExpectDate(m2400(m2200(-3999, 2, 3)), -3999, 2, 3);
   const double years[] = {-1e6, -50000, -45001, -9001, 9001, 50000, 1e6};
-  const DateCount days[] = {{0, 1, 1, 0},  {0, 2, 28.5, 0}, {0, 3, 1, 0},
-                            {0, 12, 31, 0}, {0, 12, 31.625, 0}};
+  const Date days[] = {{0, 1, 1}, {0, 2, 28.5}, {0, 3, 1}, {0, 12, 31}, {0, 12, 31.625}};
   for (double year : years) {
-    for (const DateCount& d : days) {
+    for (const Date& d : days) {  // month and day, in each of the years
       const CalendarDate date = m2400(m2200(year, d.month, d.day));
       EXPECT_EQ(date.year, year);
       EXPECT_EQ(date.month, d.month);
