@@ -40,11 +40,11 @@ double MonthZeroCount(Reckoning reckoning, double year, double month) {
   return std::floor(365.25 * year) + monthStart - 678914;
 }
 
-// The leap rule that matches MonthZeroCount for a whole year.
 bool IsMultipleOf(double year, double divisor) {
   return std::floor(year / divisor) * divisor == year;
 }
 
+// The leap rule that matches MonthZeroCount for a whole year.
 bool IsLeapYear(Reckoning reckoning, double year) {
   const bool byFour = IsMultipleOf(year, 4);
   if (reckoning == Reckoning::Julian) return byFour;
