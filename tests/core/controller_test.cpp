@@ -131,13 +131,17 @@ TEST_F(ControllerTest, OptionButtonsSetModeTimerButtonsAndInstant) {
     controller_.MutableState().mjd = 56000.75;
     controller_.Click(c.option);
     EXPECT_EQ(State().viewMode, c.viewMode) << SpecOf(c.option).name;
-    if (c.listMode >= 0) EXPECT_EQ(State().listMode, c.listMode) << SpecOf(c.option).name;
+    if (c.listMode >= 0) {
+      EXPECT_EQ(State().listMode, c.listMode) << SpecOf(c.option).name;
+    }
     EXPECT_EQ(shell_.TimerEnabled(), c.timerOn) << SpecOf(c.option).name;
     EXPECT_EQ(shell_.Visible(ControlId::Command1), c.command1Shown) << SpecOf(c.option).name;
     if (*c.view) {
       ASSERT_EQ(calls_.size(), 1u) << SpecOf(c.option).name;
       EXPECT_EQ(calls_[0].view, c.view);
-      if (!std::isnan(c.mjdOffset)) EXPECT_EQ(calls_[0].mjd, 56000 + c.mjdOffset);
+      if (!std::isnan(c.mjdOffset)) {
+        EXPECT_EQ(calls_[0].mjd, 56000 + c.mjdOffset);
+      }
     } else {
       EXPECT_TRUE(calls_.empty()) << SpecOf(c.option).name;
       EXPECT_EQ(State().mjd, 56000 + c.mjdOffset);
