@@ -80,7 +80,8 @@ TEST_F(MainWindowTest, YearJumpShowsTheYearInLabel3) {
   Click(ControlId::Command11);  // 100年後
   auto* label = qobject_cast<QLabel*>(window_.Control(ControlId::Label3));
   EXPECT_TRUE(label->isVisibleTo(&window_));
-  EXPECT_EQ(label->text(), QStringLiteral("2111"));  // UT of 1 January 2112 0:00 local
+  // 100 years after 2011-12-31 15:00 UT, with 24 leap days in them: 2112-01-01 15:00 UT.
+  EXPECT_EQ(label->text(), QStringLiteral("2112"));
 }
 
 TEST_F(MainWindowTest, TypingACoordinateShowsOkAndARejectedOneIsUndone) {
