@@ -34,7 +34,7 @@ void Controller::Start() {
   state_.latitudeText = shell_.Text(ControlId::Text2);
   nen();
   if (ended_) return;
-  state_.facing = "n";
+  state_.facing = std::string(1, 'n');  // (not = "n": a false -Wrestrict of GCC 12)
 }
 
 void Controller::nen() {

@@ -1,0 +1,85 @@
+// The printer page in twips, printed into a real PDF and read back with poppler's pdftotext.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPrinter.h"
+
+namespace mirato {
+namespace {
+
+struct Word {
+  QString text;
+  double xMin, yMin;
+};
+
+// The words of a PDF with their boxes in points (pdftotext -bbox).
+std::vector<Word> WordsOf(const QString& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  process.waitForFinished();
+  const QString html = QString::fromUtf8(process.readAllStandardOutput());
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+  std::vector<Word> words;
+  for (auto match = word.globalMatch(html); match.hasNext();) {
+    const auto m = match.next();
+    words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+  }
+  return words;
+}
+
+TEST(QtPrinter, TextStandsAtItsPositionInTwips) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+  QtCanvas picture;
+  auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  device->setOutputFormat(QPrinter::PdfFormat);
+  device->setOutputFileName(pdf);
+  SetUpForTwips(*device);
+  QtPrinter printer(std::move(device), picture);
+  printer.SetTextY(900);
+  printer.SetTextX(1040);
+  printer.PrintItems({" 5 ", "月"}, Ending::None);
+  EXPECT_EQ(printer.State().textX, 1040 + 300 + 200);
+  printer.SetTextX(7400);
+  printer.PrintItems({" 45 "}, Ending::NewLine);
+  printer.EndDocument();
+
+  const std::vector<Word> words = WordsOf(pdf);
+  ASSERT_GE(words.size(), 3u);
+  const auto find = [&](const QString& text) {
+    for (const Word& w : words) {
+      if (w.text == text) return w;
+    }
+    ADD_FAILURE() << "no word " << text.toStdString();
+    return Word{};
+  };
+  // One blank (100 twips) before the digit; 20 twips to the point.
+  EXPECT_NEAR(find(QStringLiteral("5")).xMin, (1040 + 100) / 20.0, 1.0);
+  EXPECT_NEAR(find(QStringLiteral("月")).xMin, (1040 + 300) / 20.0, 1.0);
+  EXPECT_NEAR(find(QStringLiteral("45")).xMin, (7400 + 100) / 20.0, 1.0);
+  EXPECT_NEAR(find(QStringLiteral("5")).yMin, 900 / 20.0, 2.0);
+}
+
+TEST(QtPrinter, WindowPictureIsOnePage) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("picture.pdf"));
+  QtCanvas picture;
+  picture.SetBackColor(RGB(0, 0, 128));
+  auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  device->setOutputFormat(QPrinter::PdfFormat);
+  device->setOutputFileName(pdf);
+  SetUpForTwips(*device);
+  QtPrinter printer(std::move(device), picture);
+  printer.PrintWindowImage();
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  info.waitForFinished();
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\b")));
+}
+
+}  // namespace
+}  // namespace mirato
