@@ -88,8 +88,10 @@ bool ReplaySession::RunLine(std::string_view line, std::string* error) {
     return true;
   }
   if (command == "quiet" || command == "loud") {
+    // Both marks stand in the log: "quiet" before the silence, "loud" after it.
+    if (command == "loud") log_.SetMuted(false);
     Event(JsonObject().Add("event", command));
-    log_.SetMuted(command == "quiet");
+    if (command == "quiet") log_.SetMuted(true);
     return true;
   }
   if (command == "start") {
