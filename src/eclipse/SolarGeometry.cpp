@@ -1,0 +1,59 @@
+// taiyou: the Moon seen from the observer's place against the Sun seen from the Earth's centre.
+#include <cmath>
+
+#include "app/Constants.h"
+#include "eclipse/EclipseGeometry.h"
+#include "ephemeris/SunAndMoon.h"
+#include "time/Observer.h"
+
+namespace mirato {
+namespace {
+
+constexpr double EARTH_RADIUS_KM = 6378.16;    // equatorial: the unit of the Moon's distance
+constexpr double ASTRONOMICAL_UNIT_KM = 149597870;
+constexpr double SUN_RADIUS_KM = 695989;
+constexpr double MOON_RADIUS_KM = 1738.68;      // the solar frame's; the lunar frame uses 1738
+
+}  // namespace
+
+EclipseFrame taiyou(double mjd, double longitude, double latitude) {
+  const MoonAndSun bodies = MoonAndSunPosition(mjd);  // the Moon first, one set of arguments
+  const EquatorialPosition& moon = bodies.moon;
+
+  // The observer at height 0, in Earth radii, on axes turning with the sidereal time.
+  const double rho = m4500(latitude) / EARTH_RADIUS_KM;
+  const double geocentricLatitude = m4400(latitude, 0);
+  const double siderealTime = m4800(mjd, longitude);
+  const double xo = rho * std::cos(geocentricLatitude) * std::cos(siderealTime);
+  const double yo = rho * std::cos(geocentricLatitude) * std::sin(siderealTime);
+  const double zo = rho * std::sin(geocentricLatitude);
+
+  const double xm = moon.distance * std::cos(moon.dec) * std::cos(moon.ra);
+  const double ym = moon.distance * std::cos(moon.dec) * std::sin(moon.ra);
+  const double zm = moon.distance * std::sin(moon.dec);
+
+  // The Moon from the observer.
+  const double x = xm - xo;
+  const double y = ym - yo;
+  const double z = zm - zo;
+  const double moonDistance = std::sqrt(x * x + y * y + z * z);
+  const double moonRa = m3500(y, x);
+  const double moonDec = std::atan(z / std::sqrt(x * x + y * y));
+
+  double sunRa = bodies.sun.ra;
+  if (sunRa > 2 * PI_VALUE) sunRa = sunRa - 2 * PI_VALUE;
+  if (sunRa < 0) sunRa = sunRa + 2 * PI_VALUE;
+
+  EclipseFrame frame;
+  frame.dx = RightAscensionOffset(moonRa, sunRa);
+  frame.dy = (moonDec - bodies.sun.dec) * DEG * 60;
+  const double sunKm = bodies.sun.distance * ASTRONOMICAL_UNIT_KM;
+  const double moonKm = moonDistance * EARTH_RADIUS_KM;
+  frame.primaryRadius = std::atan(SUN_RADIUS_KM / sunKm) * DEG * 60;
+  frame.moonRadius = std::atan(MOON_RADIUS_KM / moonKm) * DEG * 60;
+  frame.localTime = SplitLocalTime(mjd);
+  frame.magnitude = SolarMagnitude(frame);
+  return frame;
+}
+
+}  // namespace mirato
