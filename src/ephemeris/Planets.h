@@ -1,0 +1,74 @@
+#pragma once
+// Geocentric right ascension and declination of the Sun and the planets Mercury to Pluto, equinox
+// and equator of B1950.0, from mean Keplerian elements (quadratic in time, ecliptic of B1950.0).
+// No perturbations, light time, aberration or nutation.
+#include <array>
+
+namespace mirato {
+
+// Bodies: 1 Mercury, 2 Venus, 3 the Earth (whose geocentric position is the Sun's), 4 Mars,
+// 5 Jupiter, 6 Saturn, 7 Uranus, 8 Neptune, 9 Pluto.
+inline constexpr int PLANET_BODY_COUNT = 9;
+inline constexpr int EARTH_BODY = 3;
+
+// Tropical centuries since B1950.0 (MJD 33281.92334): d (2.737909288e-5 + 1.260132857e-17 d)
+// with d the days since then.
+double TropicalCenturiesSince1950(double mjd);
+
+// Mean elements of one body: angles in radians (the mean anomaly not reduced), semi-major axis
+// in astronomical units.
+struct PlanetElements {
+  double eccentricity;
+  double meanAnomaly;
+  double argumentOfPerihelion;
+  double ascendingNode;
+  double inclination;
+  double semiMajorAxis;
+};
+
+// The elements at t tropical centuries since B1950.0, t2 = t * t.
+PlanetElements m5100(double t, double t2);  // Mercury
+PlanetElements m5200(double t, double t2);  // Venus
+PlanetElements m5300(double t, double t2);  // the Earth
+PlanetElements m5400(double t, double t2);  // Mars
+PlanetElements m5500(double t, double t2);  // Jupiter
+PlanetElements m5600(double t, double t2);  // Saturn
+PlanetElements m5700(double t, double t2);  // Uranus
+PlanetElements m5800(double t, double t2);  // Neptune
+PlanetElements m5900(double t, double t2);  // Pluto
+
+// The element routine of body 1 to 9.
+PlanetElements ElementsOfBody(int body, double t, double t2);
+
+// The orbit's orientation in equatorial coordinates of B1950.0: P towards the perihelion, Q
+// 90 degrees ahead of it in the plane of the orbit.
+struct OrbitOrientation {
+  std::array<double, 3> p;
+  std::array<double, 3> q;
+};
+
+// m4000: P and Q from the argument of perihelion, the node and the inclination (radians), with
+// the obliquity of B1950.0 (COS_OBLIQUITY, SIN_OBLIQUITY).
+OrbitOrientation m4000(double argumentOfPerihelion, double ascendingNode, double inclination);
+
+struct EccentricAnomaly {
+  double anomaly;                   // E, radians
+  double sine;                      // sin E
+  double cosine;                    // cos E
+  double cosineMinusEccentricity;   // cos E - e
+};
+
+// m8500: Kepler's equation E = M + e sin E by u <- e sin(M + u) from u = 0, stopping when two
+// successive u differ by at most 1e-5; E = M + the last u. M in [0, 2 pi), e below 1.
+EccentricAnomaly m8500(double meanAnomaly, double eccentricity);
+
+// Right ascension in (0, 2 pi] and declination of body 1 to 9 (index 0 unused; index 3 the Sun).
+struct PlanetPositions {
+  std::array<double, PLANET_BODY_COUNT + 1> ra;
+  std::array<double, PLANET_BODY_COUNT + 1> dec;
+};
+
+// The nine bodies at the instant mjd, geocentric, equinox B1950.0.
+PlanetPositions PlanetPosition(double mjd);
+
+}  // namespace mirato

@@ -1,0 +1,230 @@
+#include "ephemeris/SunAndMoon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "app/Constants.h"
+#include "ephemeris/FundamentalArguments.h"
+#include "ephemeris/MoonSeries.h"
+#include "ephemeris/SunSeries.h"
+
+namespace mirato {
+namespace {
+
+// Tolerances of half a unit of the last printed digit.
+constexpr double HALF_E5 = 5e-6, HALF_E6 = 5e-7, HALF_E7 = 5e-8;
+
+TEST(FundamentalArguments, AtTZeroEachIsItsConstantTerm) {
+  const double t = CenturiesSince1900(15019.5);
+  EXPECT_EQ(t, 0);
+  const FundamentalArguments a = m8800(t);
+  EXPECT_NEAR(a.moonMeanAnomaly, 5.168000, HALF_E6);
+  EXPECT_NEAR(a.sunMeanLongitude, 4.881628, HALF_E6);
+  EXPECT_NEAR(a.moonNodeLongitude, 4.523602, HALF_E6);
+  const double perDegree = 2 * PI_VALUE / 360;
+  const double expected[] = {296.104608, 11.250889, 270.434164, 350.737486, 98.998753, 358.475833,
+                             225.444651, 279.696678, 319.529425, 259.183275, 212.603219, 342.767053};
+  const double actual[] = {a.moonMeanAnomaly, a.moonArgumentOfLatitude, a.moonMeanLongitude,
+                           a.moonElongation, a.venusTermLongitude, a.sunMeanAnomaly,
+                           a.jupiterMeanAnomaly, a.sunMeanLongitude, a.marsMeanAnomaly,
+                           a.moonNodeLongitude, a.venusMeanAnomaly, a.venusMeanLongitude};
+  for (int i = 0; i < 12; ++i) EXPECT_NEAR(actual[i], expected[i] * perDegree, 1e-13) << i;
+}
+
+// Before 1900 the polynomials are negative (and the node's always falls): the floor still
+// brings each angle into one turn.
+TEST(FundamentalArguments, StayInOneTurnBeforeAndAfter1900) {
+  for (double mjd = -2.2e6; mjd < 2.2e6; mjd += 9876.5) {
+    const FundamentalArguments a = m8800(CenturiesSince1900(mjd));
+    const double angles[] = {a.moonMeanAnomaly, a.moonArgumentOfLatitude, a.moonMeanLongitude,
+                             a.moonElongation, a.venusTermLongitude, a.sunMeanAnomaly,
+                             a.jupiterMeanAnomaly, a.sunMeanLongitude, a.marsMeanAnomaly,
+                             a.moonNodeLongitude, a.venusMeanAnomaly, a.venusMeanLongitude};
+    for (double angle : angles) {
+      EXPECT_GE(angle, 0) << mjd;
+      EXPECT_LT(angle, 2 * PI_VALUE) << mjd;
+    }
+    EXPECT_EQ(a.tSquared, a.t * a.t);
+  }
+}
+
+struct SeriesShape {
+  const char* name;
+  std::span<const SeriesTerm> terms;
+  int periodic;
+  int constantRow;            // 1-based row of the constant, 0 for none
+  std::vector<int> timesTRows;  // 1-based
+};
+
+// Row counts, the place of each constant and the terms that carry T; rows in non-increasing
+// order of |coefficient|, so that summing from the last row is summing smallest first.
+TEST(SeriesTables, ShapeOfEachSeries) {
+  using namespace series_tables;
+  const SeriesShape shapes[] = {
+      {"Moon V", MOON_V_SERIES, 61, 0, {21, 59}},
+      {"Moon U", MOON_U_SERIES, 39, 1, {}},
+      {"Moon W", MOON_W_SERIES, 73, 0, {46}},
+      {"Sun V", SUN_V_SERIES, 11, 0, {4, 8, 10}},
+      {"Sun U", SUN_U_SERIES, 5, 1, {4}},
+      {"Sun W", SUN_W_SERIES, 13, 5, {6, 9}},
+  };
+  for (const SeriesShape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    int periodic = 0;
+    std::vector<int> timesT;
+    for (std::size_t i = 0; i < shape.terms.size(); ++i) {
+      const SeriesTerm& term = shape.terms[i];
+      const int row = static_cast<int>(i) + 1;
+      int used = 0;
+      for (int k : term.multiples) used += k != 0;
+      if (term.kind == TermKind::Constant) {
+        EXPECT_EQ(row, shape.constantRow);
+        EXPECT_EQ(used, 0);
+      } else {
+        ++periodic;
+        EXPECT_GT(used, 0) << row;
+      }
+      if (term.timesT) timesT.push_back(row);
+      if (i > 0) {
+        EXPECT_LE(std::fabs(term.coefficient), std::fabs(shape.terms[i - 1].coefficient)) << row;
+      }
+    }
+    EXPECT_EQ(periodic, shape.periodic);
+    EXPECT_EQ(timesT, shape.timesTRows);
+  }
+  EXPECT_EQ(MOON_U_SERIES[0].coefficient, 3649.33705);
+  EXPECT_EQ(SUN_U_SERIES[0].coefficient, 1.000421);
+  EXPECT_EQ(SUN_W_SERIES[4].coefficient, -0.000095);
+  EXPECT_EQ(std::fabs(MOON_W_SERIES[72].coefficient), 0.001);
+}
+
+// E and LV enter the Moon's series only in its two terms of l + 16E - 18LV.
+TEST(SeriesTables, VenusArgumentsOnlyInTwoMoonTerms) {
+  using namespace series_tables;
+  const int e = static_cast<int>(SeriesArgument::E), lv = static_cast<int>(SeriesArgument::LV);
+  int rows = 0;
+  for (std::span<const SeriesTerm> series : {std::span<const SeriesTerm>(MOON_V_SERIES),
+                                             std::span<const SeriesTerm>(MOON_U_SERIES),
+                                             std::span<const SeriesTerm>(MOON_W_SERIES)}) {
+    for (const SeriesTerm& term : series) {
+      if (term.multiples[e] == 0 && term.multiples[lv] == 0) continue;
+      ++rows;
+      EXPECT_EQ(term.multiples[e], 16);
+      EXPECT_EQ(term.multiples[lv], -18);
+      EXPECT_EQ(term.multiples[static_cast<int>(SeriesArgument::l)], 1);
+    }
+  }
+  EXPECT_EQ(rows, 2);
+}
+
+struct BodyCase {
+  double mjd;
+  double moonRa, moonDec, moonDistance;
+  double sunRa, sunDec, sunDistance;
+};
+
+using PairFunction = MoonAndSun (*)(double);
+
+// The worked positions, both by the production evaluation and term by term.
+class WorkedPositions : public ::testing::TestWithParam<PairFunction> {};
+
+TEST_P(WorkedPositions, MoonAndSun) {
+  const BodyCase cases[] = {
+      {51544.5, 222.44664, -10.89883, 63.09550, 281.27840, -23.03334, 0.9833008},
+      {45000, 20.66592, 3.02653, 59.20882, 313.23423, -17.53068, 0.9852132},
+  };
+  for (const BodyCase& c : cases) {
+    SCOPED_TRACE(c.mjd);
+    const MoonAndSun both = GetParam()(c.mjd);
+    EXPECT_NEAR(both.moon.ra * DEG, c.moonRa, HALF_E5);
+    EXPECT_NEAR(both.moon.dec * DEG, c.moonDec, HALF_E5);
+    // 63.09550 is sqrt(u) = 63.0954948 rounded: compared to 1e-5.
+    EXPECT_NEAR(both.moon.distance, c.moonDistance, 1e-5);
+    EXPECT_NEAR(both.sun.ra * DEG, c.sunRa, HALF_E5);
+    EXPECT_NEAR(both.sun.dec * DEG, c.sunDec, HALF_E5);
+    EXPECT_NEAR(both.sun.distance, c.sunDistance, HALF_E7);
+  }
+}
+
+// The Moon's right ascension comes out as its mean longitude plus an angle in [-pi/2, pi/2],
+// not reduced: just below 0 and just above 2 pi both occur.
+TEST_P(WorkedPositions, MoonRightAscensionIsNotReduced) {
+  EXPECT_NEAR(GetParam()(41036.5).moon.ra * DEG, -0.559, 5e-4);
+  EXPECT_NEAR(GetParam()(40025).moon.ra * DEG, 360.17, 5e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByProducts, WorkedPositions, ::testing::Values(&MoonAndSunPosition));
+INSTANTIATE_TEST_SUITE_P(TermByTerm, WorkedPositions,
+                         ::testing::Values(&MoonAndSunPositionTermByTerm));
+
+TEST(MoonSums, WorkedSumsAt2000) {
+  const FundamentalArguments a = m8800(CenturiesSince1900(51544.5));
+  for (const UvwSums& sums : {m9000(a), MoonSumsTermByTerm(a)}) {
+    EXPECT_NEAR(sums.v, -11.92981, HALF_E5);
+    EXPECT_NEAR(sums.u, 3981.04146, HALF_E5);
+    EXPECT_NEAR(sums.w, 4.46266, HALF_E5);
+    EXPECT_NEAR(std::sqrt(sums.u), 63.0954948, HALF_E7);
+  }
+}
+
+TEST(Reduction, ClosedForm) {
+  // u = 4, v = 1: dec = arcsin(1/2); w / sqrt(u - v^2) = 1/2: ra = mean longitude + 30 degrees.
+  const EquatorialPosition p = m9300(1.0, {1.0, 4.0, std::sqrt(3.0) / 2});
+  EXPECT_NEAR(p.dec, std::asin(0.5), 1e-15);
+  EXPECT_NEAR(p.ra, 1.0 + std::asin(0.5), 1e-15);
+  EXPECT_EQ(p.distance, 2.0);
+  const EquatorialPosition q = m9300(0.0, {-1.0, 4.0, -std::sqrt(3.0) / 2});
+  EXPECT_NEAR(q.dec, -std::asin(0.5), 1e-15);
+  EXPECT_NEAR(q.ra, -std::asin(0.5), 1e-15);
+}
+
+// Instants over 12000 years and densely through 2012, for comparing evaluations.
+std::vector<double> SpreadOfInstants() {
+  std::vector<double> instants;
+  const double first = 51544.5 - 6000 * 365.25, last = 51544.5 + 6000 * 365.25;
+  const int spread = 50000, dense = 50000;
+  for (int i = 0; i < spread; ++i) instants.push_back(first + (last - first) * (i + 0.3183) / spread);
+  const double start2012 = 55927;  // 2012-01-01
+  for (int i = 0; i < dense; ++i) instants.push_back(start2012 + 366.0 * i / dense);
+  return instants;
+}
+
+TEST(MoonAndSunPosition, EqualsEachBodyAloneBitForBit) {
+  const std::vector<double> instants = SpreadOfInstants();
+  for (std::size_t i = 0; i < instants.size(); i += 97) {
+    const double mjd = instants[i];
+    const MoonAndSun both = MoonAndSunPosition(mjd);
+    const EquatorialPosition moon = MoonPosition(mjd), sun = SunPosition(mjd);
+    ASSERT_EQ(both.moon.ra, moon.ra) << mjd;
+    ASSERT_EQ(both.moon.dec, moon.dec) << mjd;
+    ASSERT_EQ(both.moon.distance, moon.distance) << mjd;
+    ASSERT_EQ(both.sun.ra, sun.ra) << mjd;
+    ASSERT_EQ(both.sun.dec, sun.dec) << mjd;
+    ASSERT_EQ(both.sun.distance, sun.distance) << mjd;
+  }
+}
+
+// The sum by products (the production path) stays within 1e-12 of the term-by-term sum: in
+// radians for right ascension and declination, relative for the distance.
+TEST(MoonAndSunPosition, ByProductsMatchesTermByTerm) {
+  double worstAngle = 0, worstDistance = 0;
+  for (double mjd : SpreadOfInstants()) {
+    const MoonAndSun fast = MoonAndSunPosition(mjd);
+    const MoonAndSun plain = MoonAndSunPositionTermByTerm(mjd);
+    for (const auto& [f, p] : {std::pair(fast.moon, plain.moon), std::pair(fast.sun, plain.sun)}) {
+      worstAngle = std::fmax(worstAngle, std::fabs(f.ra - p.ra));
+      worstAngle = std::fmax(worstAngle, std::fabs(f.dec - p.dec));
+      worstDistance = std::fmax(worstDistance, std::fabs(f.distance / p.distance - 1));
+    }
+  }
+  EXPECT_LE(worstAngle, 1e-12);
+  EXPECT_LE(worstDistance, 1e-12);
+}
+
+}  // namespace
+}  // namespace mirato
