@@ -14,8 +14,12 @@ namespace mirato {
 enum class SeriesArgument : int { l, M, F, D, Omega, L, E, Ls, MM, MJ, MV, LV };
 inline constexpr int SERIES_ARGUMENT_COUNT = 12;
 
-// The angle of one argument, radians in [0, 2 pi).
-double ArgumentAngle(const FundamentalArguments& arguments, int argument);
+// The twelve angles in that order, radians in [0, 2 pi).
+inline std::array<double, SERIES_ARGUMENT_COUNT> ArgumentAngles(const FundamentalArguments& a) {
+  return {a.moonMeanAnomaly,   a.sunMeanAnomaly,     a.moonArgumentOfLatitude, a.moonElongation,
+          a.moonNodeLongitude, a.moonMeanLongitude,  a.venusTermLongitude,     a.sunMeanLongitude,
+          a.marsMeanAnomaly,   a.jupiterMeanAnomaly, a.venusMeanAnomaly,       a.venusMeanLongitude};
+}
 
 enum class TermKind : std::uint8_t { Sine, Cosine, Constant };
 

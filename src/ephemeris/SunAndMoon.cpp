@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "ephemeris/MoonSeries.h"
-#include "ephemeris/SeriesEvaluation.h"
+#include "ephemeris/SeriesByProducts.h"
+#include "ephemeris/SeriesTermByTerm.h"
 #include "ephemeris/SunSeries.h"
 
 namespace mirato {
@@ -18,14 +19,14 @@ constexpr auto SUN_V_PRODUCTS = PrepareProducts(SUN_V_SERIES);
 constexpr auto SUN_U_PRODUCTS = PrepareProducts(SUN_U_SERIES);
 constexpr auto SUN_W_PRODUCTS = PrepareProducts(SUN_W_SERIES);
 
-constexpr MultipleLimits MOON_LIMITS =
-    WidenLimits(WidenLimits(WidenLimits(MultipleLimits{}, MOON_V_SERIES), MOON_U_SERIES),
-                MOON_W_SERIES);
-constexpr MultipleLimits SUN_LIMITS =
-    WidenLimits(WidenLimits(WidenLimits(MultipleLimits{}, SUN_V_SERIES), SUN_U_SERIES),
-                SUN_W_SERIES);
-constexpr MultipleLimits BOTH_LIMITS = WidenLimits(
-    WidenLimits(WidenLimits(MOON_LIMITS, SUN_V_SERIES), SUN_U_SERIES), SUN_W_SERIES);
+constexpr MultipleNeeds MOON_NEEDS =
+    AddNeeds(AddNeeds(AddNeeds(MultipleNeeds{}, MOON_V_SERIES), MOON_U_SERIES), MOON_W_SERIES);
+constexpr MultipleNeeds SUN_NEEDS =
+    AddNeeds(AddNeeds(AddNeeds(MultipleNeeds{}, SUN_V_SERIES), SUN_U_SERIES), SUN_W_SERIES);
+constexpr MultiplePlan MOON_PLAN = PlanMultiples(MOON_NEEDS);
+constexpr MultiplePlan SUN_PLAN = PlanMultiples(SUN_NEEDS);
+constexpr MultiplePlan BOTH_PLAN =
+    PlanMultiples(AddNeeds(AddNeeds(AddNeeds(MOON_NEEDS, SUN_V_SERIES), SUN_U_SERIES), SUN_W_SERIES));
 
 UvwSums MoonSums(const ArgumentMultiples& multiples, double t) {
   return {SumByProducts(MOON_V_PRODUCTS, multiples, t), SumByProducts(MOON_U_PRODUCTS, multiples, t),
@@ -40,11 +41,11 @@ UvwSums SunSums(const ArgumentMultiples& multiples, double t) {
 }  // namespace
 
 UvwSums m9000(const FundamentalArguments& arguments) {
-  return MoonSums(ArgumentMultiples(arguments, MOON_LIMITS), arguments.t);
+  return MoonSums(ArgumentMultiples(arguments, MOON_PLAN), arguments.t);
 }
 
 UvwSums m9500(const FundamentalArguments& arguments) {
-  return SunSums(ArgumentMultiples(arguments, SUN_LIMITS), arguments.t);
+  return SunSums(ArgumentMultiples(arguments, SUN_PLAN), arguments.t);
 }
 
 EquatorialPosition m9300(double meanLongitude, const UvwSums& sums) {
@@ -67,7 +68,7 @@ EquatorialPosition SunPosition(double mjd) {
 
 MoonAndSun MoonAndSunPosition(double mjd) {
   const FundamentalArguments arguments = m8800(CenturiesSince1900(mjd));
-  const ArgumentMultiples multiples(arguments, BOTH_LIMITS);
+  const ArgumentMultiples multiples(arguments, BOTH_PLAN);
   MoonAndSun both;
   both.moon = m9300(arguments.moonMeanLongitude, MoonSums(multiples, arguments.t));
   both.sun = m9300(arguments.sunMeanLongitude, SunSums(multiples, arguments.t));
