@@ -1,9 +1,13 @@
-// Placeholder bodies until the sky views land; each moves to its own file.
 #include "sky/SkyViews.h"
+
+#include "sky/Planetarium.h"
+#include "sky/StarCharts.h"
 
 namespace mirato {
 
-void seiza(ViewContext&) {}
-void SkyMouseDown(ViewContext&, double, double) {}
+void seiza(ViewContext& view) {
+  if (view.state.viewMode >= StarChart) return seizu(view.canvas, view.state);
+  DrawPlanetarium(view.canvas, view.state);
+}
 
 }  // namespace mirato

@@ -1,0 +1,196 @@
+#include "sky/ControlBar.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "app/Constants.h"
+#include "platform/Color.h"
+#include "platform/NumberForms.h"
+#include "sky/ConstellationFigures.h"
+#include "sky/Planetarium.h"
+#include "sky/SkyBodies.h"
+#include "sky/SkyViews.h"
+#include "sky/StarCharts.h"
+#include "time/Calendar.h"
+
+namespace mirato {
+
+namespace {
+
+constexpr double BAR_TOP = 450;
+constexpr double BAR_BOTTOM = 500;
+constexpr double CELL_WIDTH = 50;
+constexpr Rgb CELL_COLOR = RGB(30, 30, 30);
+constexpr Rgb LABEL_COLOR = RGB(80, 80, 80);
+
+// The labels of the cells' lower line (y 486), each from its x; the texts of cells 1 and 2 and
+// of cells 11 and 12 run across both cells.
+struct CellLabel {
+  double x;
+  const char* text;
+};
+constexpr std::array<CellLabel, 11> LOWER_LABELS = {{
+    {10, "北　天　 星  図"},
+    {100, "方位変更"},
+    {150, "30日単位"},
+    {200, "10日単位"},
+    {250, " 5日単位"},
+    {300, " 1日単位"},
+    {350, " 5時間毎"},
+    {400, " 1時間毎"},
+    {450, " 星座名 "},
+    {500, " プラネタ　南　天"},
+    {600, " 齢"},
+}};
+// The forward and back marks over the six stepping cells (from x 150, y 471).
+constexpr const char* STEP_MARKS =
+    " 進  　戻　 進  　戻   進  　戻  進    戻  進  　戻   進　  戻";
+
+// The ranges of x a press acts in, borders excluded.
+struct CellRange {
+  double from;
+  double to;
+  BarCommand command;
+  double stepDays;
+};
+constexpr double NO_LIMIT = -std::numeric_limits<double>::infinity();
+const std::array<CellRange, 19> CELL_RANGES = {{
+    {NO_LIMIT, 50, BarCommand::NorthSkyMap, 0},
+    {50, 100, BarCommand::StarChart, 0},
+    {100, 150, BarCommand::Turn, 0},
+    {150, 175, BarCommand::Step, 30},
+    {175, 200, BarCommand::Step, -30},
+    {200, 225, BarCommand::Step, 10},
+    {225, 250, BarCommand::Step, -10},
+    {250, 275, BarCommand::Step, 5},
+    {275, 300, BarCommand::Step, -5},
+    {300, 325, BarCommand::Step, 1},
+    {325, 350, BarCommand::Step, -1},
+    {350, 375, BarCommand::Step, 5.0 / 24},
+    {375, 400, BarCommand::Step, -(5.0 / 24)},
+    {400, 425, BarCommand::Step, 1.0 / 24},
+    {425, 450, BarCommand::Step, -(1.0 / 24)},
+    {450, 500, BarCommand::NameList, 0},
+    {500, 550, BarCommand::Planetarium, 0},
+    {550, 600, BarCommand::SouthSkyMap, 0},
+    {600, 620, BarCommand::MoonAge, 0},
+}};
+
+bool IsStarChart(int viewMode) { return viewMode >= StarChart; }
+
+bool IsSkyView(int viewMode) { return viewMode >= Planetarium && viewMode <= SouthSkyMap; }
+
+void PrintDateLine(Canvas& canvas, AppState& state) {
+  const CalendarDate date = DateLineDate(state.mjd, state.minute);
+  StoreCalendarFields(state, date);
+  canvas.SetTextX(0);
+  canvas.SetTextY(0);
+  canvas.PrintItems({NumberItem(date.year), "年", NumberItem(date.month), "月", NumberItem(date.day),
+                     "日", NumberItem(date.hour), "時 ", "00分"},
+                    Ending::NewLine);
+}
+
+}  // namespace
+
+CalendarDate DateLineDate(double mjd, double minute) {
+  CalendarDate date = m2400(mjd + LOCAL_OFFSET_DAYS);
+  const double fraction = date.day - std::floor(date.day);
+  date.hour = std::floor(fraction * 24 + 0.5);
+  date.day = std::floor(date.day);
+  date.minute = minute;  // the conversion leaves the minute alone
+  return date;
+}
+
+void gamen(Canvas& canvas, AppState& state) {
+  canvas.SetFillColor(PaletteColor(0));
+  // Black cells over the planetarium's ground; outlines over the charts' black field.
+  canvas.SetFillStyle(IsStarChart(state.viewMode) ? FillStyle::Transparent : FillStyle::Solid);
+
+  canvas.SetForeColor(PaletteColor(7));
+  for (int k = 0; k <= 11; ++k) {
+    canvas.DrawBox(CELL_WIDTH * k, BAR_TOP, CELL_WIDTH * k + CELL_WIDTH, BAR_BOTTOM, CELL_COLOR);
+  }
+  canvas.DrawBox(600, BAR_TOP, 620, BAR_BOTTOM, CELL_COLOR);  // the narrow cell of the Moon's age
+  for (int k = 0; k <= 5; ++k) {  // the dividers of the forward and back halves
+    const double x = 175 + CELL_WIDTH * k;
+    canvas.DrawLine(x, 465, x, 485, CELL_COLOR);
+  }
+
+  PrintDateLine(canvas, state);
+
+  canvas.SetForeColor(LABEL_COLOR);
+  canvas.SetTextY(486);
+  for (const CellLabel& label : LOWER_LABELS) {
+    canvas.SetTextX(label.x);
+    canvas.PrintItems({label.text}, Ending::None);
+  }
+  canvas.SetTextX(150);
+  canvas.SetTextY(471);
+  canvas.PrintItems({STEP_MARKS}, Ending::NewLine);
+  canvas.SetTextX(600);
+  canvas.SetTextY(471);
+  canvas.PrintItems({" 月"}, Ending::None);
+
+  canvas.SetForeColor(PaletteColor(7));
+  canvas.SetFillStyle(FillStyle::Solid);
+}
+
+BarHit BarCommandAt(double x, double y) {
+  if (!(BAR_TOP <= y && y <= BAR_BOTTOM)) return {};
+  for (const CellRange& range : CELL_RANGES) {
+    if (range.from < x && x < range.to) return {range.command, range.stepDays};
+  }
+  return {};
+}
+
+void seizu1(ViewContext& view) {
+  view.state.chartHour = 0;
+  seizu(view.canvas, view.state);
+}
+
+void houihidarihe(ViewContext& view) {
+  AppState& state = view.state;
+  if (IsStarChart(state.viewMode)) {
+    state.chartHour = state.chartHour + 6;
+    if (state.chartHour >= 24) state.chartHour = 0;
+    return seizu(view.canvas, state);
+  }
+  if (const std::optional<Facing> facing = FacingOf(state.facing)) {
+    state.facing = std::string(FacingText(TurnedLeft(*facing)));
+  }
+  seiza(view);
+}
+
+void SkyMouseDown(ViewContext& view, double x, double y) {
+  AppState& state = view.state;
+  if (!IsSkyView(state.viewMode)) return;
+  const BarHit hit = BarCommandAt(x, y);
+  switch (hit.command) {
+    case BarCommand::None:
+      return;
+    case BarCommand::NorthSkyMap:
+      state.viewMode = NorthSkyMap;
+      return seizu1(view);
+    case BarCommand::StarChart:
+      state.viewMode = StarChart;
+      return seizu1(view);
+    case BarCommand::Turn:
+      return houihidarihe(view);
+    case BarCommand::Step:
+      state.mjd = state.mjd + hit.stepDays;
+      return seiza(view);
+    case BarCommand::NameList:
+      return seizamei(view.canvas, state.viewMode);  // over the picture, no redraw
+    case BarCommand::Planetarium:
+      state.viewMode = Planetarium;
+      return seiza(view);
+    case BarCommand::SouthSkyMap:
+      state.viewMode = SouthSkyMap;
+      return seizu1(view);
+    case BarCommand::MoonAge:
+      return geturei(view.canvas, state.mjd);
+  }
+}
+
+}  // namespace mirato

@@ -1,0 +1,60 @@
+#pragma once
+// The Sun, the Moon and the eight planets in the sky views, and the Moon's age with its phase.
+// Each body is a filled circle in a palette colour with its label printed from its centre.
+#include <array>
+#include <optional>
+
+#include "app/AppState.h"
+#include "platform/Canvas.h"
+#include "sky/Planetarium.h"
+
+namespace mirato {
+
+// The bodies of PlanetPosition: 1 Mercury ... 9 Pluto, 3 the Sun.
+struct BodyMarker {
+  const char* label;
+  int paletteIndex;
+  double radius;
+};
+// The marker of body 1..9.
+const BodyMarker& MarkerOfBody(int body);
+
+// One pass of the planets and the Sun. It remembers where each body was drawn; a body that would
+// land exactly on one drawn before it in the pass moves one pixel to the right, once for each.
+class BodyPass {
+ public:
+  // Draws body 1..9 at (x, y), or one pixel right of each earlier body already there: fill colour
+  // and circle in its palette colour (filled when the fill style is solid, as the star pass
+  // leaves it), then fill colour palette 7, text colour palette 8 and its label from the centre.
+  void Draw(Canvas& canvas, int body, double x, double y);
+
+ private:
+  std::array<std::optional<ScreenPoint>, 10> drawnAt_{};
+};
+
+// seizusun: the planets and the Sun of mjd on the rectangular chart (equinox of B1950.0).
+void seizusun(Canvas& canvas, double mjd, float chartHour);
+// seizutuki: the Moon of mjd on the rectangular chart (equinox of the date), labelled in the
+// current text colour.
+void seizutuki(Canvas& canvas, double mjd, float chartHour);
+
+// The epoch, in years, to which the planetarium carries the planets: year + (month - 1)/12 +
+// day/365 from the calendar fields as the last conversion of a date left them.
+double PrecessionEpoch(const AppState& state);
+// seizasun: the planets and the Sun in the planetarium, precessed from B1950.0 to epochYear, each
+// drawn only where PlanetariumPoint places it.
+void seizasun(Canvas& canvas, const PlanetariumView& view, double epochYear);
+// seizatuki: the Moon in the planetarium, under the same test, labelled in the current text
+// colour (palette 8 once a planet label has been printed).
+void seizatuki(Canvas& canvas, const PlanetariumView& view);
+
+// The Moon's age in days for its mean elongation D (radians, [0, 2 pi)): D / 2 pi * 29.4.
+double MoonAgeDays(double elongation);
+// The phase picture and the age for the elongation D: the lit part of the disc of radius 30 about
+// (80, 50) in yellow lines from y 20 to 80 (the right-hand part for D below pi), then on the line
+// below it "             月齢 =" and the age floored to tenths.
+void DrawMoonAge(Canvas& canvas, double elongation);
+// geturei: DrawMoonAge with D of the fundamental arguments at mjd.
+void geturei(Canvas& canvas, double mjd);
+
+}  // namespace mirato

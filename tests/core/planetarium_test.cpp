@@ -1,0 +1,214 @@
+// The planetarium: the facing windows, the projection onto the screen, the stars' visibility,
+// the picture's layers and the turns of the facing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Constants.h"
+#include "platform/Color.h"
+#include "platform/recording/RecordingShell.h"
+#include "sky/Planetarium.h"
+#include "sky/SkyViews.h"
+#include "sky_drawing_recorder.h"
+
+namespace mirato {
+namespace {
+
+using testing_sky::DrawingRecorder;
+using testing_sky::Painted;
+
+double Radians(double degrees) { return degrees / DEG; }
+
+constexpr double TOKYO_LONGITUDE = TOKYO_LONGITUDE_DEGREES / DEG;
+constexpr double TOKYO_LATITUDE = TOKYO_LATITUDE_DEGREES / DEG;
+constexpr double WINTER_EVENING = 55941.5;  // 15 January 2012, 12:00 UT = 21:00 local
+
+struct WindowCase {
+  Facing facing;
+  double azimuthDegrees;
+  bool shown;
+};
+
+TEST(FacingWindow, ShowsAzimuthsWithin89DegreesOfTheDirectionAheadEdgesExcluded) {
+  const std::vector<WindowCase> cases = {
+      {Facing::South, 89, false},   {Facing::South, 271, false},  {Facing::South, 88.9, true},
+      {Facing::South, 271.1, true}, {Facing::South, 360, true},   {Facing::South, 0.5, true},
+      {Facing::South, 180, false},  {Facing::West, 1, false},     {Facing::West, 179, false},
+      {Facing::West, 1.1, true},    {Facing::West, 178.9, true},  {Facing::West, 270, false},
+      {Facing::North, 91, false},   {Facing::North, 269, false},  {Facing::North, 91.1, true},
+      {Facing::North, 268.9, true}, {Facing::North, 360, false},  {Facing::East, 181, false},
+      {Facing::East, 359, false},   {Facing::East, 181.1, true},  {Facing::East, 358.9, true},
+      {Facing::East, 90, false},
+  };
+  for (const WindowCase& c : cases) {
+    EXPECT_EQ(InFacingWindow(Radians(c.azimuthDegrees), c.facing), c.shown)
+        << FacingText(c.facing) << " " << c.azimuthDegrees;
+  }
+}
+
+struct ProjectionCase {
+  Facing facing;
+  double azimuthDegrees;
+  double altitudeDegrees;
+  double x;
+  double y;
+};
+
+TEST(PlanetariumProjection, PlacesHorizonCoordinatesOnTheScreen) {
+  const std::vector<ProjectionCase> cases = {
+      {Facing::South, 60, 30, 614, 257},
+      {Facing::South, 300, 30, 185, 257},
+      // The same places seen from the other facings, 90 degrees further round each time.
+      {Facing::West, 150, 30, 614, 257},
+      {Facing::North, 240, 30, 614, 257},
+      {Facing::East, 330, 30, 614, 257},
+      {Facing::North, 120, 30, 185, 257},
+      // Straight ahead at 50 degrees: 200 pixels up by the scale 57.2958 (with DEG it would be
+      // exactly 200, and floor would give 200).
+      {Facing::South, 360, 50, 400, 199},
+      // Near the zenith, about 360 pixels above the horizon point.
+      {Facing::South, 360, 89.9, 400, 40},
+  };
+  for (const ProjectionCase& c : cases) {
+    const ScreenPoint point =
+        m3600(Radians(c.azimuthDegrees), Radians(c.altitudeDegrees), c.facing);
+    EXPECT_EQ(point.x, c.x) << FacingText(c.facing) << " " << c.azimuthDegrees;
+    EXPECT_EQ(point.y, c.y) << FacingText(c.facing) << " " << c.azimuthDegrees;
+  }
+}
+
+TEST(PlanetariumProjection, DrawsOnlyAboveOneDegreeOfAltitude) {
+  EXPECT_FALSE(PlanetariumPoint({Radians(360), Radians(1)}, Facing::South));
+  EXPECT_FALSE(PlanetariumPoint({Radians(360), Radians(-10)}, Facing::South));
+  EXPECT_TRUE(PlanetariumPoint({Radians(360), Radians(1.001)}, Facing::South));
+}
+
+TEST(PlanetariumProjection, LowStarsAtTheWindowEdgesStandAtTheSidesOfTheSky) {
+  const std::optional<ScreenPoint> right = PlanetariumPoint({Radians(88.9), Radians(2)}, Facing::South);
+  const std::optional<ScreenPoint> left = PlanetariumPoint({Radians(271.1), Radians(2)}, Facing::South);
+  ASSERT_TRUE(right && left);
+  EXPECT_GT(right->x, 750);
+  EXPECT_LT(left->x, 50);
+  EXPECT_LT(right->y, 400);
+  EXPECT_LT(left->y, 400);
+}
+
+TEST(PlanetariumProjection, ThePoleStarStandsAboveTheNorthPointAtTheObserversLatitude) {
+  const DecodedStar polaris = hoshikeisan(StarRecord{2074, 8909, 206, 0});
+  PlanetariumView view{WINTER_EVENING, TOKYO_LONGITUDE, TOKYO_LATITUDE, Facing::North};
+  const ProjectedPoint point = PlanetariumProjection(polaris, view);
+  ASSERT_TRUE(point.visible);
+  EXPECT_NEAR(point.x, 400, 6);
+  EXPECT_NEAR(point.y, 400 - 4 * TOKYO_LATITUDE_DEGREES, 6);
+  for (Facing away : {Facing::West, Facing::South, Facing::East}) {
+    view.facing = away;
+    EXPECT_FALSE(PlanetariumProjection(polaris, view).visible) << FacingText(away);
+  }
+}
+
+TEST(Facing, TurnsLeftRoundTheFourPoints) {
+  EXPECT_EQ(TurnedLeft(Facing::North), Facing::West);
+  EXPECT_EQ(TurnedLeft(Facing::West), Facing::South);
+  EXPECT_EQ(TurnedLeft(Facing::South), Facing::East);
+  EXPECT_EQ(TurnedLeft(Facing::East), Facing::North);
+  for (const char* text : {"n", "w", "s", "e"}) EXPECT_EQ(FacingText(*FacingOf(text)), text);
+  EXPECT_FALSE(FacingOf(""));
+}
+
+class PlanetariumPicture : public ::testing::Test {
+ protected:
+  PlanetariumPicture() : view_{state_, canvas_, shell_} {
+    settei(state_);
+    state_.viewMode = Planetarium;
+    state_.facing = "s";
+    state_.mjd = WINTER_EVENING;
+    state_.year = 2012;
+    state_.month = 1;
+    state_.day = 15;
+    canvas_.SetBackColor(PaletteColor(1));
+    canvas_.Forget();
+  }
+
+  AppState state_;
+  DrawingRecorder canvas_;
+  EventLog log_;
+  RecordingShell shell_{log_};
+  ViewContext view_;
+};
+
+TEST_F(PlanetariumPicture, DrawsTheSkyDiscTheGroundAndTheLegendUnderTheStars) {
+  seiza(view_);
+  const std::vector<Painted>& p = canvas_.painted;
+  ASSERT_GE(p.size(), 3u);
+  EXPECT_EQ(p[0].kind, Painted::Clear);
+  EXPECT_EQ(p[0].color, PaletteColor(1));
+  EXPECT_EQ(p[1].kind, Painted::Circle);
+  EXPECT_EQ(p[1].x1, 400);
+  EXPECT_EQ(p[1].y1, 400);
+  EXPECT_EQ(p[1].x2, 360);
+  EXPECT_TRUE(p[1].filled);
+  EXPECT_EQ(p[1].fill, PaletteColor(0));
+  EXPECT_EQ(p[2].kind, Painted::Box);
+  EXPECT_EQ(p[2].fill, RGB(130, 0, 0));
+  EXPECT_EQ(p[2].x1, 0);
+  EXPECT_EQ(p[2].y1, 400);
+  EXPECT_EQ(p[2].x2, 800);
+  EXPECT_EQ(p[2].y2, 550);
+
+  const std::vector<std::string> legend = {
+      "    Mer ( Mercury 水星 )",  "    Ven ( Venus 金星 )",   "    Mar ( Mars 火星 )",
+      "    Jup ( Jupiter 木星 )",  "    Sat ( Saturn 土星 )",  "    Ura ( Uranus 天王星 )",
+      "    Nep ( Neptune 海王星 )", "    Plu ( Pluto 冥王星 )"};
+  for (std::size_t i = 0; i < legend.size(); ++i) {
+    const Painted& line = p[3 + i];
+    ASSERT_EQ(line.kind, Painted::Text);
+    EXPECT_EQ(line.text, legend[i]);
+    EXPECT_EQ(line.x1, 600);
+    EXPECT_EQ(line.y1, 20 + 13 * static_cast<double>(i));
+    EXPECT_EQ(line.color, PaletteColor(7));
+  }
+}
+
+TEST_F(PlanetariumPicture, ShowsTheWinterStarsToTheSouthWithTheirLabelsAndTheDirections) {
+  seiza(view_);
+  // On a January evening Orion and Taurus stand high in the south of Tokyo, the Great Bear low
+  // in the north.
+  for (const char* label : {"Ori", "Tau", "CMa", "Gem"}) {
+    const Painted* text = canvas_.FindText(label);
+    ASSERT_NE(text, nullptr) << label;
+    EXPECT_EQ(text->color, PaletteColor(1)) << label;
+    EXPECT_LT(text->y1, 400) << label;
+  }
+  EXPECT_EQ(canvas_.FindText("UMa"), nullptr);
+  for (const auto& [label, x] : {std::pair{"東", 46.0}, std::pair{"南", 394.0}, std::pair{"西", 746.0}}) {
+    const Painted* text = canvas_.FindText(label);
+    ASSERT_NE(text, nullptr) << label;
+    EXPECT_EQ(text->x1, x);
+    EXPECT_EQ(text->y1, 406);
+    EXPECT_EQ(text->color, PaletteColor(0));
+  }
+  // Every star dot lies in the upper half of the sky disc.
+  for (const Painted& pixel : canvas_.OfKind(Painted::Pixel)) {
+    const double dx = pixel.x1 - 400, dy = pixel.y1 - 400;
+    EXPECT_LT(pixel.y1, 400);
+    EXPECT_LE(dx * dx + dy * dy, 360.0 * 360.0);
+  }
+}
+
+TEST_F(PlanetariumPicture, FourTurnsOfTheFacingGiveTheSamePicture) {
+  seiza(view_);  // the date line leaves the calendar fields as every later redraw finds them
+  canvas_.Forget();
+  seiza(view_);
+  const std::vector<Painted> before = canvas_.painted;
+  const std::vector<std::string> facings = {"e", "n", "w", "s"};
+  for (const std::string& facing : facings) {
+    canvas_.Forget();
+    SkyMouseDown(view_, 125, 475);  // 方位変更
+    EXPECT_EQ(state_.facing, facing);
+  }
+  EXPECT_EQ(canvas_.painted, before);
+}
+
+}  // namespace
+}  // namespace mirato
