@@ -14,8 +14,6 @@ namespace mirato {
 
 namespace {
 
-constexpr Rgb kCyan = RGB(0, 255, 255);
-
 // The year of today's date as the four-digit text the prompt offers.
 std::string FourDigitYear(int year) {
   char text[16];
@@ -108,72 +106,68 @@ void Controller::TimerTick() {
   else if (state_.viewMode == LunarProgress) views_.lunarProgress(view_);
 }
 
+namespace {
+
+enum class TimerChoice { Off, EveryMillisecond, Unchanged };
+enum class InstantChoice { Unchanged, ThirteenDaysBack, SevenLocalNextMorning };
+
+// What each option button does when it becomes the selected one, in the order it does it.
+struct ModeChoice {
+  ControlId option;
+  std::uint8_t viewMode;
+  bool clearsListMode;     // the lists set listMode themselves
+  TimerChoice timer;
+  bool showsPauseButton;   // Command1
+  bool hidesYearLabel;     // Label3
+  int backColor;           // palette index, or -1 for none
+  int foreColor;           // palette index, or -1; with a text colour the surface is cleared again
+  InstantChoice instant;
+  std::function<void(ViewContext&)> Views::*view;  // then this view, or none
+};
+
+constexpr ModeChoice kModes[] = {
+    // 日食シュミレーション, 日食一覧表, 日食進行状況図
+    {ControlId::Option5, SolarEclipse, true, TimerChoice::Off, false, true, 11, -1,
+     InstantChoice::ThirteenDaysBack, &Views::solarEclipse},
+    {ControlId::Option6, SolarEclipse, false, TimerChoice::Off, false, true, -1, -1,
+     InstantChoice::Unchanged, &Views::startSolarList},
+    {ControlId::Option1, SolarProgress, true, TimerChoice::EveryMillisecond, true, true, 11, 0,
+     InstantChoice::ThirteenDaysBack, nullptr},
+    // 月食シュミレーション, 月食一覧表, 月食進行状況図
+    {ControlId::Option7, LunarEclipse, true, TimerChoice::Off, false, true, 11, -1,
+     InstantChoice::ThirteenDaysBack, &Views::lunarEclipse},
+    {ControlId::Option8, LunarEclipse, false, TimerChoice::Off, false, true, -1, -1,
+     InstantChoice::Unchanged, &Views::startLunarList},
+    {ControlId::Option2, LunarProgress, true, TimerChoice::EveryMillisecond, true, true, 1, 15,
+     InstantChoice::ThirteenDaysBack, nullptr},
+    // プラネタリウム: the timer and Label3 stay as they are
+    {ControlId::Option3, Planetarium, true, TimerChoice::Unchanged, false, false, 1, 15,
+     InstantChoice::SevenLocalNextMorning, &Views::skyView},
+};
+
+}  // namespace
+
 void Controller::SelectMode(ControlId option) {
-  AppState& s = state_;
-  const auto hideButtons = [&](bool hideLabel3) {
-    shell_.SetVisible(ControlId::Command1, false);
-    if (hideLabel3) shell_.SetVisible(ControlId::Label3, false);
-  };
-  switch (option) {
-    case ControlId::Option5:  // 日食シュミレーション
-      s.viewMode = SolarEclipse;
-      s.listMode = 0;
-      SetTimer(false, timerInterval_);
-      hideButtons(true);
-      canvas_.SetBackColor(kCyan);
-      s.mjd = std::floor(s.mjd) - 13;
-      return views_.solarEclipse(view_);
-    case ControlId::Option6:  // 日食一覧表
-      s.viewMode = SolarEclipse;
-      SetTimer(false, timerInterval_);
-      hideButtons(true);
-      return views_.startSolarList(view_);
-    case ControlId::Option1:  // 日食進行状況図
-      s.viewMode = SolarProgress;
-      s.listMode = 0;
-      SetTimer(true, 1);
-      shell_.SetVisible(ControlId::Command1, true);
-      shell_.SetVisible(ControlId::Label3, false);
-      canvas_.SetBackColor(PaletteColor(11));
-      canvas_.SetForeColor(PaletteColor(0));
+  for (const ModeChoice& mode : kModes) {
+    if (mode.option != option) continue;
+    state_.viewMode = mode.viewMode;
+    if (mode.clearsListMode) state_.listMode = 0;
+    if (mode.timer == TimerChoice::Off) SetTimer(false, timerInterval_);
+    if (mode.timer == TimerChoice::EveryMillisecond) SetTimer(true, 1);
+    shell_.SetVisible(ControlId::Command1, mode.showsPauseButton);
+    if (mode.hidesYearLabel) shell_.SetVisible(ControlId::Label3, false);
+    if (mode.backColor >= 0) canvas_.SetBackColor(PaletteColor(mode.backColor));
+    if (mode.foreColor >= 0) {
+      canvas_.SetForeColor(PaletteColor(mode.foreColor));
       canvas_.Clear();
-      s.mjd = std::floor(s.mjd) - 13;
-      return;  // the timer draws
-    case ControlId::Option7:  // 月食シュミレーション
-      s.viewMode = LunarEclipse;
-      s.listMode = 0;
-      SetTimer(false, timerInterval_);
-      hideButtons(true);
-      canvas_.SetBackColor(kCyan);
-      s.mjd = std::floor(s.mjd) - 13;
-      return views_.lunarEclipse(view_);
-    case ControlId::Option8:  // 月食一覧表
-      s.viewMode = LunarEclipse;
-      SetTimer(false, timerInterval_);
-      hideButtons(true);
-      return views_.startLunarList(view_);
-    case ControlId::Option2:  // 月食進行状況図
-      s.viewMode = LunarProgress;
-      s.listMode = 0;
-      SetTimer(true, 1);
-      shell_.SetVisible(ControlId::Command1, true);
-      shell_.SetVisible(ControlId::Label3, false);
-      canvas_.SetBackColor(PaletteColor(1));
-      canvas_.SetForeColor(PaletteColor(15));
-      canvas_.Clear();
-      s.mjd = std::floor(s.mjd) - 13;
-      return;
-    case ControlId::Option3:  // プラネタリウム: the timer and Label3 stay as they are
-      s.viewMode = Planetarium;
-      s.listMode = 0;
-      hideButtons(false);
-      canvas_.SetBackColor(PaletteColor(1));
-      canvas_.SetForeColor(PaletteColor(15));
-      canvas_.Clear();
-      s.mjd = std::floor(s.mjd) + 22.0 / 24.0;
-      return views_.skyView(view_);
-    default:
-      return;
+    }
+    if (mode.instant == InstantChoice::ThirteenDaysBack) state_.mjd = std::floor(state_.mjd) - 13;
+    // 22:00 Universal Time of the current day, 7:00 local time of the next.
+    if (mode.instant == InstantChoice::SevenLocalNextMorning) {
+      state_.mjd = std::floor(state_.mjd) + 22.0 / 24.0;
+    }
+    if (mode.view) (views_.*mode.view)(view_);
+    return;
   }
 }
 

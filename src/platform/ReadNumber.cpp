@@ -33,6 +33,53 @@ double Convert(std::string cleaned) {
   return negative ? -value : value;
 }
 
+struct ScannedNumber {
+  std::string cleaned;  // the accepted characters in C syntax, without an exponent mark lacking digits
+  bool digits = false;  // the mantissa has a digit
+  bool exponentWithoutDigits = false;
+  std::size_t end = 0;  // where the number ended
+};
+
+// Scans a number from the start of a text: optional sign, digits with at most one decimal point,
+// optional exponent mark E or D with optional sign and digits. With innerBlanks, blanks, tabs and
+// line feeds are skipped before and inside the number.
+ScannedNumber ScanNumber(std::string_view text, bool innerBlanks) {
+  ScannedNumber number;
+  std::size_t i = 0;
+  const auto skipBlanks = [&] {
+    while (innerBlanks && i < text.size() && IsInnerBlank(text[i])) ++i;
+  };
+  const auto sign = [&](std::string& into) {
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) into += text[i++];
+  };
+  skipBlanks();
+  sign(number.cleaned);
+  bool point = false;
+  for (skipBlanks(); i < text.size(); skipBlanks()) {
+    const char c = text[i];
+    if (IsDigit(c)) number.digits = true;
+    else if (c == '.' && !point) point = true;
+    else break;
+    number.cleaned += c;
+    ++i;
+  }
+  if (number.digits && i < text.size() && IsExponentMark(text[i])) {
+    std::string exponent = "e";
+    ++i;
+    skipBlanks();
+    sign(exponent);
+    bool exponentDigits = false;
+    for (skipBlanks(); i < text.size() && IsDigit(text[i]); skipBlanks()) {
+      exponent += text[i++];
+      exponentDigits = true;
+    }
+    if (exponentDigits) number.cleaned += exponent;
+    number.exponentWithoutDigits = !exponentDigits;
+  }
+  number.end = i;
+  return number;
+}
+
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -42,41 +89,8 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 double ReadNumber(std::string_view text) {
-  std::size_t i = 0;
-  const auto skipBlanks = [&] {
-    while (i < text.size() && IsInnerBlank(text[i])) ++i;
-  };
-  std::string cleaned;  // the accepted characters, in C syntax
-  skipBlanks();
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) cleaned += text[i++];
-  bool digits = false;
-  bool point = false;
-  for (skipBlanks(); i < text.size(); skipBlanks()) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-    cleaned += c;
-    ++i;
-  }
-  if (!digits) return 0;
-  if (i < text.size() && IsExponentMark(text[i])) {
-    std::string exponent = "e";
-    ++i;
-    skipBlanks();
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponent += text[i++];
-    bool exponentDigits = false;
-    for (skipBlanks(); i < text.size() && IsDigit(text[i]); skipBlanks()) {
-      exponent += text[i++];
-      exponentDigits = true;
-    }
-    if (exponentDigits) cleaned += exponent;
-  }
-  return Convert(cleaned);
+  const ScannedNumber number = ScanNumber(text, true);
+  return number.digits ? Convert(number.cleaned) : 0;
 }
 
 float ReadNumberSingle(std::string_view text) {
@@ -88,36 +102,9 @@ float ReadNumberSingle(std::string_view text) {
 
 std::optional<double> StrictNumber(std::string_view text) {
   text = TrimBlanks(text);
-  std::size_t i = 0;
-  std::string cleaned;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) cleaned += text[i++];
-  bool digits = false;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-    cleaned += c;
-  }
-  if (!digits) return std::nullopt;
-  if (i < text.size() && IsExponentMark(text[i])) {
-    cleaned += 'e';
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) cleaned += text[i++];
-    bool exponentDigits = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-      cleaned += text[i];
-      exponentDigits = true;
-    }
-    if (!exponentDigits) return std::nullopt;
-  }
-  if (i != text.size()) return std::nullopt;
-  const double value = Convert(cleaned);
+  const ScannedNumber number = ScanNumber(text, false);
+  if (!number.digits || number.exponentWithoutDigits || number.end != text.size()) return std::nullopt;
+  const double value = Convert(number.cleaned);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
