@@ -1,9 +1,220 @@
-// Placeholder until this display lands.
+// The two eclipse simulations: search forward from mjd until the Moon comes into a zone west of
+// the Sun (or of the umbra's centre), then draw the central disc and one Moon per hour until the
+// Moon leaves a box around it, and caption the picture with the local date and hour of its start.
+// One routine serves both views; every point in which they differ is a field of SimulationStyle.
+#include <cmath>
+
+#include "app/Controls.h"
+#include "eclipse/EclipseGeometry.h"
+#include "eclipse/EclipseListSearch.h"
 #include "eclipse/EclipseViews.h"
+#include "platform/NumberForms.h"
+#include "time/Calendar.h"
 
 namespace mirato {
+namespace {
 
-void hikagami(ViewContext&) {}
-void gesshoku(ViewContext&) {}
+// How the central disc's label gets its colour.
+enum class DiscLabelInk {
+  BlackBeforeDisc,       // black set before the disc is painted; the label prints in it
+  BrightWhiteThenBlack,  // bright white set for the label, black right after it
+};
+
+struct SimulationStyle {
+  EclipseFrame (*frameAt)(const AppState& state, double mjd);
+  void (*listRowSearch)(ViewContext& view);  // listMode 1
+  bool hidesPauseButton;                      // Command1 hidden on entry, also for the list
+  Rgb discColor;                              // fill and outline of the central disc
+  const char* discLabel;
+  double discLabelX;                          // the label's y is DISC_LABEL_Y
+  DiscLabelInk discLabelInk;
+  double hourLabelOffsetX;                    // from the Moon's centre, before the shift of hours 0-9
+  const char* hourLabelText;                  // after the hour, whatever the frame's minutes
+  // The caption's y when the last frame's floored dy is exactly 0 (below the centre: 10, above: 500).
+  double captionYWhenLevel;
+  bool captionSetsBlackFirst;                 // black set before the night colour is chosen
+  const char* captionTitle;
+  const char* captionHourText;
+  double noteWhenNightFlag;                   // the night flag for which the note is printed
+  Ending noteEnding;
+};
+
+constexpr double CENTRE_X = 400;
+constexpr double CENTRE_Y = 300;
+constexpr std::int16_t DISPLAY_SCALE = 2;  // pixels per arcminute
+constexpr double DISC_LABEL_Y = 295;
+constexpr double SEARCH_STEP_FAR = 13;          // days, while the Moon is far east
+constexpr double SEARCH_STEP_NEAR = 1.0 / 24;   // one hour: near, and between displayed Moons
+constexpr double FAR_EAST_DX = -200;
+constexpr double TOP_CAPTION_Y = 10;
+constexpr double BOTTOM_CAPTION_Y = 500;
+constexpr Rgb DAY_BACKGROUND = RGB(0, 255, 255);  // cyan
+constexpr Rgb NIGHT_BACKGROUND = RGB(0, 0, 128);  // navy
+constexpr Rgb BRIGHT_WHITE = RGB(255, 255, 255);
+constexpr const char* NIGHT_NOTE = "\u3000ただし、地球の裏側になります。";
+
+// Approach zone: 0 < dx < 200 and -150 < dy < 150, on the frame as computed.
+bool InApproachZone(const EclipseFrame& frame) {
+  return frame.dx > 0 && frame.dx < 200 && frame.dy > -150 && frame.dy < 150;
+}
+
+// Display box: -200 <= dx <= 200 and -150 <= dy <= 150, on the floored offsets.
+bool InDisplayBox(const EclipseFrame& frame) {
+  return !(frame.dx < -200 || frame.dx > 200 || frame.dy < -150 || frame.dy > 150);
+}
+
+// Day when the local hour lies strictly between 2 and 15.
+bool IsDayHour(double hour) { return 2 < hour && hour < 15; }
+
+// The first frame in the approach zone: background, row 1, the central disc and its label.
+void StartDisplay(ViewContext& view, const SimulationStyle& style) {
+  AppState& s = view.state;
+  Canvas& canvas = view.canvas;
+  view.shell.SetBusyPointer(false);
+  s.searchPhase = 1;
+
+  canvas.Clear();
+  const CalendarDate& local = s.frame.localTime;
+  const bool byDay = IsDayHour(local.hour);
+  canvas.SetBackColor(byDay ? DAY_BACKGROUND : NIGHT_BACKGROUND);
+
+  EclipseListRow& start = s.listRows[1];
+  start.year = local.year;
+  start.month = local.month;
+  start.day = local.day;
+  start.startHour = local.hour;
+  start.startMinute = byDay ? 0 : 1;  // the night flag
+
+  if (style.discLabelInk == DiscLabelInk::BlackBeforeDisc) canvas.SetForeColor(PaletteColor(0));
+  s.displayScale = DISPLAY_SCALE;
+  canvas.SetFillColor(style.discColor);
+  canvas.SetFillStyle(FillStyle::Solid);
+  canvas.DrawCircle(CENTRE_X, CENTRE_Y, s.frame.primaryRadius * DISPLAY_SCALE, style.discColor);
+  if (style.discLabelInk == DiscLabelInk::BrightWhiteThenBlack) canvas.SetForeColor(BRIGHT_WHITE);
+  canvas.SetTextX(style.discLabelX);
+  canvas.SetTextY(DISC_LABEL_Y);
+  canvas.PrintItems({style.discLabel}, Ending::NewLine);
+  if (style.discLabelInk == DiscLabelInk::BrightWhiteThenBlack) canvas.SetForeColor(PaletteColor(0));
+}
+
+// One Moon of the display, at the floored offsets, with the rim of the disc drawn again first.
+void DrawFrame(ViewContext& view, const SimulationStyle& style) {
+  const AppState& s = view.state;
+  Canvas& canvas = view.canvas;
+  const EclipseFrame& frame = s.frame;
+  const double scale = s.displayScale;
+  const double moonX = CENTRE_X + frame.dx * scale;
+  const double moonY = CENTRE_Y - frame.dy * scale;
+
+  canvas.SetFillStyle(FillStyle::Transparent);
+  canvas.DrawCircle(CENTRE_X, CENTRE_Y, frame.primaryRadius * scale, PaletteColor(0));
+  canvas.SetFillColor(PaletteColor(14));
+  canvas.SetFillStyle(FillStyle::Solid);
+  canvas.DrawCircle(moonX, moonY, frame.moonRadius * scale, PaletteColor(0));
+
+  const double hour = frame.localTime.hour;
+  const double oneDigitShift = hour < 10 ? 3 : 0;
+  canvas.SetTextX(moonX + style.hourLabelOffsetX + oneDigitShift);
+  canvas.SetTextY(moonY - 8);
+  canvas.PrintItems({NumberItem(hour), style.hourLabelText}, Ending::None);
+  canvas.SetTextX(moonX - 15);
+  canvas.SetTextY(moonY + 5);
+  canvas.PrintItems({"MOON"}, Ending::NewLine);
+}
+
+// The caption from row 1, on the line the last (undrawn) frame chooses; textX is 0 after the
+// last label's new line.
+void WriteCaption(ViewContext& view, const SimulationStyle& style) {
+  AppState& s = view.state;
+  Canvas& canvas = view.canvas;
+  s.searchPhase = 0;
+  const EclipseListRow& start = s.listRows[1];
+  if (style.captionSetsBlackFirst) canvas.SetForeColor(PaletteColor(0));
+  if (start.startMinute == 1) canvas.SetForeColor(PaletteColor(15));
+
+  const double lastDy = s.frame.dy;
+  canvas.SetTextY(lastDy < 0 ? TOP_CAPTION_Y : lastDy > 0 ? BOTTOM_CAPTION_Y : style.captionYWhenLevel);
+  canvas.PrintItems({style.captionTitle, NumberItem(start.year), NumberItem(start.month),
+                     NumberItem(start.day)},
+                    Ending::None);
+  julius(canvas, start.year, start.month, start.day);
+  canvas.PrintItems({NumberItem(start.startHour), style.captionHourText}, Ending::None);
+  if (start.startMinute == style.noteWhenNightFlag) canvas.PrintItems({NIGHT_NOTE}, style.noteEnding);
+}
+
+// The search and the display. Time advances by repeated addition to mjd, so that the hours of
+// the Moons carry the rounding of the additions (a frame a hair before midnight shows hour 24).
+void RunSimulation(ViewContext& view, const SimulationStyle& style) {
+  AppState& s = view.state;
+  if (style.hidesPauseButton) view.shell.SetVisible(ControlId::Command1, false);
+  if (s.listMode == 1) return style.listRowSearch(view);
+
+  view.shell.SetBusyPointer(true);
+  if (s.searchPhase == 2) s.searchPhase = 0;
+  for (;;) {
+    s.frame = style.frameAt(s, s.mjd);
+    StoreCalendarFields(s, s.frame.localTime);  // the planetarium's precession epoch
+    if (s.searchPhase != 1) {
+      if (!InApproachZone(s.frame)) {
+        s.mjd = s.mjd + (s.frame.dx < FAR_EAST_DX ? SEARCH_STEP_FAR : SEARCH_STEP_NEAR);
+        continue;
+      }
+      StartDisplay(view, style);
+    }
+    s.frame.dx = std::floor(s.frame.dx);
+    s.frame.dy = std::floor(s.frame.dy);
+    if (!InDisplayBox(s.frame)) break;  // not drawn, mjd not advanced
+    DrawFrame(view, style);
+    s.mjd = s.mjd + SEARCH_STEP_NEAR;  // inside the box dx >= -200: always the hour
+  }
+  WriteCaption(view, style);
+}
+
+EclipseFrame SolarFrameFor(const AppState& state, double mjd) {
+  return taiyou(mjd, state.observerLongitude, state.observerLatitude);
+}
+
+EclipseFrame LunarFrameFor(const AppState&, double mjd) { return tuki(mjd); }
+
+constexpr SimulationStyle SOLAR_SIMULATION{
+    .frameAt = SolarFrameFor,
+    .listRowSearch = hikagami2,
+    .hidesPauseButton = true,
+    .discColor = RGB(255, 0, 0),  // palette 12, light red: the Sun
+    .discLabel = "SUN",
+    .discLabelX = 390,
+    .discLabelInk = DiscLabelInk::BlackBeforeDisc,
+    .hourLabelOffsetX = -17,
+    .hourLabelText = ":00",
+    .captionYWhenLevel = BOTTOM_CAPTION_Y,
+    .captionSetsBlackFirst = false,
+    .captionTitle = "   日食\u3000",
+    .captionHourText = ":00 から表示 ",
+    .noteWhenNightFlag = 1,  // the Sun is below the horizon: seen from the far side
+    .noteEnding = Ending::None,
+};
+
+constexpr SimulationStyle LUNAR_SIMULATION{
+    .frameAt = LunarFrameFor,
+    .listRowSearch = gesshoku2,
+    .hidesPauseButton = false,
+    .discColor = RGB(0, 0, 0),  // palette 0, black: the umbra
+    .discLabel = "地球の本影",
+    .discLabelX = 375,
+    .discLabelInk = DiscLabelInk::BrightWhiteThenBlack,
+    .hourLabelOffsetX = -19,
+    .hourLabelText = ": 00",
+    .captionYWhenLevel = TOP_CAPTION_Y,
+    .captionSetsBlackFirst = true,
+    .captionTitle = "   月食\u3000",
+    .captionHourText = ": 00 から表示 ",
+    .noteWhenNightFlag = 0,  // the Moon is below the horizon by day
+    .noteEnding = Ending::NewLine,
+};
+
+}  // namespace
+
+void hikagami(ViewContext& view) { RunSimulation(view, SOLAR_SIMULATION); }
+void gesshoku(ViewContext& view) { RunSimulation(view, LUNAR_SIMULATION); }
 
 }  // namespace mirato
