@@ -3,6 +3,7 @@
 // Moon leaves a box around it, and caption the picture with the local date and hour of its start.
 // One routine serves both views; every point in which they differ is a field of SimulationStyle.
 #include <cmath>
+#include <cstdint>
 
 #include "app/Controls.h"
 #include "eclipse/EclipseGeometry.h"

@@ -217,14 +217,12 @@ struct MoonDrawn {
 
 // What a display drew, read from its section of the log.
 struct Display {
-  std::vector<Json> ops;
   std::vector<MoonDrawn> moons;
   std::vector<Json> caption;  // the PrintItems after the last "MOON"
 };
 
 Display ReadDisplay(const std::vector<Json>& section) {
   Display display;
-  display.ops = section;
   std::size_t afterLastMoon = 0;
   for (std::size_t i = 0; i < section.size(); ++i) {
     const Json& line = section[i];
