@@ -1,0 +1,232 @@
+// The Sun, the Moon and the planets in the sky views: chart coordinates, the markers and labels,
+// the one-pixel shift, visibility in the planetarium, and the Moon's age with its phase.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/Constants.h"
+#include "platform/Color.h"
+#include "sky/SkyBodies.h"
+#include "sky/StarCharts.h"
+#include "sky_drawing_recorder.h"
+
+namespace mirato {
+namespace {
+
+using testing_sky::DrawingRecorder;
+using testing_sky::Painted;
+
+constexpr double TOKYO_LONGITUDE = TOKYO_LONGITUDE_DEGREES / DEG;
+constexpr double TOKYO_LATITUDE = TOKYO_LATITUDE_DEGREES / DEG;
+
+constexpr double NOON_15_JANUARY_2012 = 55941.125;    // 03:00 UT, 12:00 local
+constexpr double EVENING_15_JANUARY_2012 = 55941.5;   // 12:00 UT, 21:00 local
+constexpr double MIDNIGHT_AFTER_FULL_MOON = 55935.625;  // 9 January 2012 15:00 UT, 24:00 local
+constexpr double FULL_MOON_9_JANUARY_2012 = 55935.3125;  // 07:30 UT
+constexpr double MARCH_EQUINOX_2012 = 56006.218;       // 20 March 2012, 05:14 UT
+
+const std::vector<std::string> BODY_LABELS = {"Mer", "Ven", "Sun", "Mar", "Jup",
+                                              "Sat", "Ura", "Nep", "Plu"};
+
+PlanetariumView Tokyo(double mjd, Facing facing) {
+  return {mjd, TOKYO_LONGITUDE, TOKYO_LATITUDE, facing};
+}
+
+TEST(ChartCoordinates, TurnRightAscensionIntoTheChartsColumns) {
+  EXPECT_EQ(ChartCoordinates(90, 0, 0).x, 760);   // 1440 - 320 - 360
+  EXPECT_EQ(ChartCoordinates(300, 0, 0).x, -80);  // one turn added, still left of the field
+  EXPECT_EQ(ChartCoordinates(90, 0, 6).x, 1120);  // chartShift 360: -320, one turn added
+  EXPECT_EQ(ChartCoordinates(0, 10, 0).y, 210);
+  EXPECT_EQ(ChartCoordinates(0, -87, 0).y, 598);
+}
+
+TEST(BodyPass, MovesABodyOnePixelRightOfEachEarlierBodyAtItsPlace) {
+  DrawingRecorder canvas;
+  BodyPass pass;
+  pass.Draw(canvas, 1, 100, 100);
+  pass.Draw(canvas, 2, 100, 100);  // onto Mercury: one to the right
+  pass.Draw(canvas, 4, 100, 100);  // onto Mercury, then onto Venus's shifted place
+  pass.Draw(canvas, 5, 100, 50);   // elsewhere: stays
+  const std::vector<Painted> circles = canvas.OfKind(Painted::Circle);
+  ASSERT_EQ(circles.size(), 4u);
+  EXPECT_EQ(circles[0].x1, 100);
+  EXPECT_EQ(circles[1].x1, 101);
+  EXPECT_EQ(circles[2].x1, 102);
+  EXPECT_EQ(circles[3].x1, 100);
+}
+
+TEST(BodyPass, ComparesWithTheEarlierBodiesOnceEachInTheirOrder) {
+  DrawingRecorder canvas;
+  BodyPass pass;
+  pass.Draw(canvas, 1, 101, 100);
+  pass.Draw(canvas, 2, 100, 100);
+  pass.Draw(canvas, 3, 100, 100);  // not at Mercury's place, then onto Venus: 101, over Mercury
+  const std::vector<Painted> circles = canvas.OfKind(Painted::Circle);
+  ASSERT_EQ(circles.size(), 3u);
+  EXPECT_EQ(circles[2].x1, 101);
+}
+
+TEST(BodyPass, DrawsTheMarkerAndPrintsTheLabelFromItsCentre) {
+  DrawingRecorder canvas;
+  canvas.SetFillStyle(FillStyle::Solid);  // as the star pass leaves it
+  BodyPass pass;
+  pass.Draw(canvas, 3, 200, 120);
+  pass.Draw(canvas, 6, 300, 140);
+  const std::vector<Painted> circles = canvas.OfKind(Painted::Circle);
+  const std::vector<Painted> texts = canvas.OfKind(Painted::Text);
+  ASSERT_EQ(circles.size(), 2u);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(circles[0].x2, 3);
+  EXPECT_EQ(circles[0].fill, PaletteColor(12));
+  EXPECT_EQ(circles[0].color, PaletteColor(12));
+  EXPECT_EQ(circles[1].x2, 2);
+  EXPECT_EQ(circles[1].fill, PaletteColor(14));
+  EXPECT_EQ(texts[0].text, "Sun");
+  EXPECT_EQ(texts[0].x1, 200);
+  EXPECT_EQ(texts[0].y1, 120);
+  EXPECT_EQ(texts[1].text, "Sat");
+  EXPECT_EQ(texts[1].color, PaletteColor(8));
+  EXPECT_EQ(canvas.State().fillColor, PaletteColor(7));
+}
+
+TEST(ChartBodies, DrawsAllNineBodiesAndTheMoonWhereverTheyFall) {
+  DrawingRecorder canvas;
+  seizusun(canvas, MARCH_EQUINOX_2012, 12);
+  seizutuki(canvas, MARCH_EQUINOX_2012, 12);
+  const std::vector<Painted> circles = canvas.OfKind(Painted::Circle);
+  std::vector<std::string> labels = canvas.Texts();
+  ASSERT_EQ(circles.size(), 10u);
+  std::vector<std::string> expected = BODY_LABELS;
+  expected.push_back("Moon");
+  EXPECT_EQ(labels, expected);
+  // At the equinox the Sun stands at 0h on the equator (less the precession since 1950), in the
+  // middle of the chart turned by 12 hours.
+  EXPECT_NEAR(circles[2].x1, 403, 3);
+  EXPECT_NEAR(circles[2].y1, 251, 3);
+  EXPECT_EQ(circles[9].x2, 3);
+  EXPECT_EQ(circles[9].color, PaletteColor(14));
+  EXPECT_EQ(canvas.OfKind(Painted::Text).back().color, PaletteColor(8)) << "the text colour left";
+}
+
+TEST(PlanetariumBodies, TheSunStandsLowInTheSouthAtNoonInJanuary) {
+  DrawingRecorder canvas;
+  seizasun(canvas, Tokyo(NOON_15_JANUARY_2012, Facing::South), 2012.04);
+  const Painted* sun = canvas.FindText("Sun");
+  ASSERT_NE(sun, nullptr);
+  // About 33 degrees high, a little west of the meridian (local noon at 139.7 E comes earlier).
+  EXPECT_GT(sun->x1, 400);
+  EXPECT_LT(sun->x1, 425);
+  EXPECT_NEAR(sun->y1, 400 - 4 * 33.0, 6);
+  // The windows overlap: looking west, the Sun just west of south stands at the left edge.
+  DrawingRecorder west;
+  seizasun(west, Tokyo(NOON_15_JANUARY_2012, Facing::West), 2012.04);
+  ASSERT_NE(west.FindText("Sun"), nullptr);
+  EXPECT_LT(west.FindText("Sun")->x1, 150);
+  for (Facing facing : {Facing::North, Facing::East}) {
+    DrawingRecorder other;
+    seizasun(other, Tokyo(NOON_15_JANUARY_2012, facing), 2012.04);
+    EXPECT_EQ(other.FindText("Sun"), nullptr) << FacingText(facing);
+  }
+}
+
+TEST(PlanetariumBodies, NoBodyBelowTheHorizonIsDrawnNorLabelled) {
+  for (Facing facing : {Facing::North, Facing::West, Facing::South, Facing::East}) {
+    DrawingRecorder canvas;
+    seizasun(canvas, Tokyo(EVENING_15_JANUARY_2012, facing), 2012.04);
+    EXPECT_EQ(canvas.FindText("Sun"), nullptr) << FacingText(facing);
+    EXPECT_EQ(canvas.OfKind(Painted::Circle).size(), canvas.OfKind(Painted::Text).size());
+  }
+  // Noon: the full Moon is below the horizon whichever way the view looks.
+  for (Facing facing : {Facing::North, Facing::West, Facing::South, Facing::East}) {
+    DrawingRecorder canvas;
+    seizatuki(canvas, Tokyo(FULL_MOON_9_JANUARY_2012 - 0.25, facing));
+    EXPECT_TRUE(canvas.painted.empty()) << FacingText(facing);
+  }
+}
+
+TEST(PlanetariumBodies, TheMoonIsLabelledInTheTextColourItFinds) {
+  for (int palette : {1, 8}) {
+    DrawingRecorder canvas;
+    canvas.SetForeColor(PaletteColor(palette));
+    seizatuki(canvas, Tokyo(MIDNIGHT_AFTER_FULL_MOON, Facing::South));
+    const Painted* moon = canvas.FindText("Moon");
+    ASSERT_NE(moon, nullptr);
+    EXPECT_EQ(moon->color, PaletteColor(palette));
+    EXPECT_LT(moon->y1, 400 - 4 * 60) << "high in the south at midnight in winter";
+    const std::vector<Painted> circles = canvas.OfKind(Painted::Circle);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].x2, 3);
+    EXPECT_EQ(circles[0].color, PaletteColor(14));
+  }
+}
+
+TEST(PlanetariumBodies, PlanetsArePrecessedToTheEpochFromTheCalendarFields) {
+  AppState state;
+  state.year = 2012;
+  state.month = 7;
+  state.day = 1;
+  EXPECT_DOUBLE_EQ(PrecessionEpoch(state), 2012.5 + 1.0 / 365);
+
+  // 62 years of precession move the Sun about 0.8 degree east: a few pixels on the screen.
+  DrawingRecorder of1950, of2012;
+  seizasun(of1950, Tokyo(NOON_15_JANUARY_2012, Facing::South), 1950);
+  seizasun(of2012, Tokyo(NOON_15_JANUARY_2012, Facing::South), 2012.04);
+  const Painted* sun1950 = of1950.FindText("Sun");
+  const Painted* sun2012 = of2012.FindText("Sun");
+  ASSERT_TRUE(sun1950 && sun2012);
+  EXPECT_GE(sun1950->x1 - sun2012->x1, 1);
+  EXPECT_LE(sun1950->x1 - sun2012->x1, 5);
+}
+
+TEST(MoonAge, FullMoonLightsTheWholeDiscAndShowsAge14_7) {
+  DrawingRecorder canvas;
+  DrawMoonAge(canvas, PI_VALUE);
+  const std::vector<Painted> lines = canvas.OfKind(Painted::Line);
+  ASSERT_EQ(lines.size(), 61u);
+  for (const Painted& line : lines) {
+    const double halfWidth = std::sqrt(900 - (line.y1 - 50) * (line.y1 - 50));
+    EXPECT_NEAR(std::min(line.x1, line.x2), 80 - halfWidth, 1e-9) << line.y1;
+    EXPECT_NEAR(std::max(line.x1, line.x2), 80 + halfWidth, 1e-9) << line.y1;
+    EXPECT_EQ(line.color, RGB(255, 255, 0));
+  }
+  EXPECT_EQ(lines.front().y1, 20);
+  EXPECT_EQ(lines.back().y1, 80);
+  const std::vector<Painted> texts = canvas.OfKind(Painted::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "             月齢 =");
+  EXPECT_EQ(texts[1].text, " 14.7 ");
+  EXPECT_EQ(texts[0].x1, 0);
+  EXPECT_EQ(texts[0].y1, 80 + 13) << "one line below the disc";
+  EXPECT_EQ(texts[0].color, PaletteColor(7));
+}
+
+TEST(MoonAge, FirstQuarterLightsTheRightHalfAndLastQuarterTheLeft) {
+  DrawingRecorder waxing;
+  DrawMoonAge(waxing, PI_VALUE / 2);
+  for (const Painted& line : waxing.OfKind(Painted::Line)) {
+    EXPECT_NEAR(std::min(line.x1, line.x2), 80, 1e-9);
+    EXPECT_NEAR(std::max(line.x1, line.x2), 80 + std::sqrt(900 - (line.y1 - 50) * (line.y1 - 50)), 1e-9);
+  }
+  EXPECT_EQ(waxing.Texts().back(), " 7.3 ");
+
+  DrawingRecorder waning;
+  DrawMoonAge(waning, 1.5 * PI_VALUE);
+  for (const Painted& line : waning.OfKind(Painted::Line)) {
+    EXPECT_NEAR(std::max(line.x1, line.x2), 80, 1e-9);
+    EXPECT_NEAR(std::min(line.x1, line.x2), 80 - std::sqrt(900 - (line.y1 - 50) * (line.y1 - 50)), 1e-9);
+  }
+  EXPECT_EQ(waning.Texts().back(), " 22 ");  // 22.05 floored to tenths
+}
+
+TEST(MoonAge, AtTheFullMoonOfJanuary2012ItIsAboutFifteenDays) {
+  DrawingRecorder canvas;
+  geturei(canvas, FULL_MOON_9_JANUARY_2012);
+  const std::string age = canvas.Texts().back();
+  EXPECT_NEAR(std::stod(age), 14.7, 0.8) << age;
+  EXPECT_DOUBLE_EQ(MoonAgeDays(PI_VALUE), 14.7);
+}
+
+}  // namespace
+}  // namespace mirato
