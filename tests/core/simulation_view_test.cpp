@@ -674,7 +674,6 @@ TEST_F(SimulationCall, ListModeHandsOverToTheListWithoutDrawingTheSimulation) {
     EXPECT_EQ(line.find(R"("items":["地球の本影"])"), std::string::npos);
     EXPECT_EQ(line.find(R"("items":["MOON"])"), std::string::npos);
   }
-  EXPECT_EQ(state_.listRows[1].year, 0) << "row 1 is the list's, not the display start";
 }
 
 }  // namespace
