@@ -57,7 +57,12 @@ TEST_F(MainWindowTest, StartUpAsksForTheYearAndHidesTheCoordinateButton) {
   EXPECT_EQ(offered_, QDate::currentDate().toString(QStringLiteral("yyyy")).toStdString());
   EXPECT_FALSE(window_.Control(ControlId::Command3)->isVisibleTo(&window_));
   EXPECT_FALSE(window_.Control(ControlId::Label4)->isVisibleTo(&window_));
-  EXPECT_DOUBLE_EQ(window_.Program().State().mjd, 56292.625 - 366);  // 1 January 2012, 0:00 local
+  // The first solar display after 1 January 2012 begins on 2012 4 21 at 12:00 local time.
+  const EclipseListRow& start = window_.Program().State().listRows[1];
+  EXPECT_EQ(start.year, 2012);
+  EXPECT_EQ(start.month, 4);
+  EXPECT_EQ(start.day, 21);
+  EXPECT_EQ(start.startHour, 12);
   EXPECT_EQ(window_.Program().State().facing, "n");
 }
 
