@@ -43,15 +43,15 @@ constexpr std::array<ControlSpec, 25> kControls = {{
 std::span<const ControlSpec> AllControls() { return kControls; }
 
 const ControlSpec& SpecOf(ControlId id) {
-  for (const ControlSpec& spec : kControls) {
-    if (spec.id == id) return spec;
+  for (const ControlSpec& described : kControls) {
+    if (described.id == id) return described;
   }
   return kControls.front();  // unreachable: every id is in the table
 }
 
 std::optional<ControlId> ControlByName(std::string_view name) {
-  for (const ControlSpec& spec : kControls) {
-    if (spec.name == name) return spec.id;
+  for (const ControlSpec& described : kControls) {
+    if (described.name == name) return described.id;
   }
   return std::nullopt;
 }
@@ -59,10 +59,10 @@ std::optional<ControlId> ControlByName(std::string_view name) {
 bool IsOptionButton(ControlId id) { return SpecOf(id).kind == ControlKind::OptionButton; }
 
 ClientRect ClientRectOf(ControlId id) {
-  const ControlSpec& spec = SpecOf(id);
-  if (spec.kind != ControlKind::OptionButton) return {spec.x, spec.y, spec.width, spec.height};
+  const ControlSpec& described = SpecOf(id);
+  if (described.kind != ControlKind::OptionButton) return {described.x, described.y, described.width, described.height};
   const ControlSpec& frame = SpecOf(ControlId::Frame3);
-  return {frame.x + spec.x, frame.y + spec.y, spec.width, spec.height};
+  return {frame.x + described.x, frame.y + described.y, described.width, described.height};
 }
 
 }  // namespace mirato

@@ -41,12 +41,12 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, ControlsStandAtTheirPlacesWithTheirCaptions) {
-  for (const ControlSpec& spec : AllControls()) {
-    QWidget* control = window_.Control(spec.id);
-    EXPECT_EQ(control->geometry(), QRect(spec.x, spec.y, spec.width, spec.height)) << spec.name;
-    EXPECT_EQ(control->isVisibleTo(&window_), spec.visibleAtStart) << spec.name;
-    if (spec.kind != ControlKind::Frame) {
-      EXPECT_EQ(window_.Text(spec.id), std::string(spec.caption)) << spec.name;
+  for (const ControlSpec& described : AllControls()) {
+    QWidget* control = window_.Control(described.id);
+    EXPECT_EQ(control->geometry(), QRect(described.x, described.y, described.width, described.height)) << described.name;
+    EXPECT_EQ(control->isVisibleTo(&window_), described.visibleAtStart) << described.name;
+    if (described.kind != ControlKind::Frame) {
+      EXPECT_EQ(window_.Text(described.id), std::string(described.caption)) << described.name;
     }
   }
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("ミラト式天文いろいろシュミレーション"));

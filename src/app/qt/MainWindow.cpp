@@ -69,13 +69,13 @@ MainWindow::~MainWindow() {
 
 void MainWindow::CreateControls() {
   QWidget* frame = nullptr;
-  for (const ControlSpec& spec : AllControls()) {
+  for (const ControlSpec& described : AllControls()) {
     QWidget* widget = nullptr;
-    const QString caption = ToQString(spec.caption);
-    switch (spec.kind) {
+    const QString caption = ToQString(described.caption);
+    switch (described.kind) {
       case ControlKind::Button: {
         auto* button = new QPushButton(caption, this);
-        connect(button, &QPushButton::clicked, this, [this, id = spec.id] { controller_.Click(id); });
+        connect(button, &QPushButton::clicked, this, [this, id = described.id] { controller_.Click(id); });
         widget = button;
         break;
       }
@@ -84,7 +84,7 @@ void MainWindow::CreateControls() {
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
         label->setAutoFillBackground(true);
-        if (spec.id == ControlId::Label3) {
+        if (described.id == ControlId::Label3) {
           QPalette colours = label->palette();
           colours.setColor(QPalette::Window, Qt::white);
           colours.setColor(QPalette::WindowText, Qt::black);
@@ -97,7 +97,7 @@ void MainWindow::CreateControls() {
         QTextEdit* box = MakeTextBox(this);
         SetCentredText(box, caption);
         box->viewport()->installEventFilter(this);
-        connect(box, &QTextEdit::textChanged, this, [this, id = spec.id] { controller_.TextChanged(id); });
+        connect(box, &QTextEdit::textChanged, this, [this, id = described.id] { controller_.TextChanged(id); });
         widget = box;
         break;
       }
@@ -117,15 +117,15 @@ void MainWindow::CreateControls() {
         option->setFont(small);
         option->setStyleSheet(QStringLiteral(
             "QRadioButton { spacing: 3px; } QRadioButton::indicator { width: 11px; height: 11px; }"));
-        option->setChecked(spec.id == ControlId::Option5);
-        connect(option, &QRadioButton::clicked, this, [this, id = spec.id] { controller_.Click(id); });
+        option->setChecked(described.id == ControlId::Option5);
+        connect(option, &QRadioButton::clicked, this, [this, id = described.id] { controller_.Click(id); });
         widget = option;
         break;
       }
     }
-    widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
-    widget->setVisible(spec.visibleAtStart);
-    controls_[spec.id] = widget;
+    widget->setGeometry(described.x, described.y, described.width, described.height);
+    widget->setVisible(described.visibleAtStart);
+    controls_[described.id] = widget;
   }
 }
 

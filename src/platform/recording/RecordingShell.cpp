@@ -3,9 +3,9 @@
 namespace mirato {
 
 RecordingShell::RecordingShell(EventLog& log) : log_(log), printer_(log) {
-  for (const ControlSpec& spec : AllControls()) {
-    visible_[spec.id] = spec.visibleAtStart;
-    texts_[spec.id] = std::string(spec.caption);
+  for (const ControlSpec& described : AllControls()) {
+    visible_[described.id] = described.visibleAtStart;
+    texts_[described.id] = std::string(described.caption);
   }
 }
 
