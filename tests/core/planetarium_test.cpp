@@ -2,6 +2,7 @@
 // the picture's layers and the turns of the facing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/Color.h"
 #include "platform/recording/RecordingShell.h"
 #include "sky/Planetarium.h"
+#include "sky/SkyBodies.h"
 #include "sky/SkyViews.h"
 #include "sky_drawing_recorder.h"
 
@@ -208,6 +210,47 @@ TEST_F(PlanetariumPicture, FourTurnsOfTheFacingGiveTheSamePicture) {
     EXPECT_EQ(state_.facing, facing);
   }
   EXPECT_EQ(canvas_.painted, before);
+}
+
+TEST_F(PlanetariumPicture, PrecessesThePlanetsToTheDateTheCalendarFieldsHeldBeforeTheRedraw) {
+  state_.mjd = 55941.125;  // noon local: the Sun high in the south
+  state_.year = 1950;      // as an earlier conversion left them
+  state_.month = 1;
+  state_.day = 1;
+  seiza(view_);
+  const Painted* sun = canvas_.FindText("Sun");
+  ASSERT_NE(sun, nullptr);
+  DrawingRecorder of1950, ofTheDate;
+  const PlanetariumView view{state_.mjd, TOKYO_LONGITUDE, TOKYO_LATITUDE, Facing::South};
+  seizasun(of1950, view, 1950);
+  seizasun(ofTheDate, view, 2012.04);
+  EXPECT_EQ(sun->x1, of1950.FindText("Sun")->x1);
+  EXPECT_NE(sun->x1, ofTheDate.FindText("Sun")->x1);
+  EXPECT_EQ(state_.year, 2012) << "the date line stores the date for the next redraw";
+  EXPECT_EQ(state_.day, 15);
+}
+
+TEST_F(PlanetariumPicture, TheMoonsLabelIsGreyAfterAPlanetLabelAndBlueAfterTheStarsAlone) {
+  bool afterPlanet = false, afterStars = false;
+  for (int hour = 0; hour < 4 * 24 * 30 && !(afterPlanet && afterStars); ++hour) {
+    state_.facing = std::string(1, "nwse"[hour % 4]);
+    state_.mjd = 55927 + (hour / 4) / 24.0;
+    canvas_.Forget();
+    seiza(view_);
+    const std::vector<std::string> texts = canvas_.Texts();
+    const auto moon = std::find(texts.begin(), texts.end(), "Moon");
+    if (moon == texts.end()) continue;
+    const bool planetBefore = std::any_of(texts.begin(), moon, [](const std::string& text) {
+      for (const char* label : {"Mer", "Ven", "Sun", "Mar", "Jup", "Sat", "Ura", "Nep", "Plu"}) {
+        if (text == label) return true;
+      }
+      return false;
+    });
+    EXPECT_EQ(canvas_.FindText("Moon")->color, PaletteColor(planetBefore ? 8 : 1)) << state_.mjd;
+    (planetBefore ? afterPlanet : afterStars) = true;
+  }
+  EXPECT_TRUE(afterPlanet) << "met in January 2012";
+  EXPECT_TRUE(afterStars) << "met in January 2012";
 }
 
 }  // namespace
