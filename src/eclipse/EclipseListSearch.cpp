@@ -1,9 +1,242 @@
-// Placeholder until the list row searches land (the eclipse lists replace this file).
+// The row searches of the eclipse lists. A search attempt steps mjd until the Moon comes into the
+// approach zone west of the Sun (or of the umbra's centre), then follows it minute by minute near
+// contact: the first frame with a magnitude of 0 or more is the first contact, the greatest raw
+// magnitude after it the maximum, and the first frame with a negative magnitude again the end.
+// An attempt in which the discs never touch ends when the Moon leaves the search box; the search
+// then jumps 13 days and tries again. One routine serves both lists; every point in which they
+// differ is a field of RowSearchStyle.
 #include "eclipse/EclipseListSearch.h"
 
-namespace mirato {
+#include <cmath>
 
-void hikagami2(ViewContext&) {}
-void gesshoku2(ViewContext&) {}
+#include "eclipse/ColumnPosition.h"
+#include "eclipse/EclipseGeometry.h"
+#include "eclipse/FrameOfView.h"
+#include "platform/NumberForms.h"
+
+namespace mirato {
+namespace {
+
+constexpr double FAR_EAST_DX = -200;           // beyond it the Moon is far east: 13-day steps
+constexpr double STEP_FAR = 13;                // days
+constexpr double STEP_HOUR = 1.0 / 24;
+constexpr double STEP_MINUTE = 1.0 / 1440;
+constexpr double TOTAL_MAGNITUDE = 1;          // lunar: the Moon wholly inside the umbra
+constexpr const char* MAGNITUDE_GAP = "   ";   // three blanks before the magnitude on the window
+
+// Approach zone: 0 < dx < 200 and -150 < dy < 150, on the frame as computed.
+bool InApproachZone(const EclipseFrame& frame) {
+  return frame.dx > 0 && frame.dx < 200 && frame.dy > -150 && frame.dy < 150;
+}
+
+// Search box: -250 <= dx <= 250 and -200 <= dy <= 200, on the floored offsets.
+bool InSearchBox(const EclipseFrame& frame) {
+  return !(frame.dx < -250 || frame.dx > 250 || frame.dy < -200 || frame.dy > 200);
+}
+
+// One column of a row: its x (moved right for a value below 10), then its items on the same line.
+void PrintColumn(Canvas& canvas, double value, double x, double xBelowTen, const TextItems& items,
+                 Ending ending = Ending::None) {
+  canvas.SetTextX(ColumnX(value, x, xBelowTen));
+  canvas.PrintItems(items, ending);
+}
+
+// The frame at mjd with its raw magnitude; the minute rounded half up, as every list time is.
+// The rounded local time goes to the calendar fields, as every conversion of a date leaves it.
+void ComputeFrame(AppState& s, const RowSearchStyle& style) {
+  s.frame = style.frameAt(s, s.mjd);
+  s.rawMagnitude = style.rawMagnitudeOf(s.frame);
+  CalendarDate& local = s.frame.localTime;
+  local.minute = std::floor(local.minute + 0.5);
+  StoreCalendarFields(s, local);
+}
+
+// The first contact: a new row, its date and first-contact time, on the window and in the table.
+// The year stands where the line before left the text position (x 0).
+void BeginRow(ViewContext& view, const RowSearchStyle& style) {
+  AppState& s = view.state;
+  Canvas& canvas = view.canvas;
+  s.listCount = static_cast<std::uint8_t>(s.listCount + 1);
+  EclipseListRow& row = s.listRows[s.listCount];
+  if (style.tracksTotalPhase) {
+    row.totalStartHour = 0;
+    row.hasTotalPhase = false;
+  }
+  const CalendarDate& t = s.frame.localTime;
+  canvas.PrintItems({SignedText(t.year), "年"}, Ending::None);
+  PrintColumn(canvas, t.month, 40, 46, {NumberItem(t.month), "月"});
+  PrintColumn(canvas, t.day, 80, 86, {NumberItem(t.day), "日"});
+  PrintColumn(canvas, t.hour, 140, 146, {NumberItem(t.hour), ":"});
+  PrintColumn(canvas, t.minute, 163, 169, {NumberItem(t.minute)});
+  row.year = t.year;
+  row.month = t.month;
+  row.day = t.day;
+  row.startHour = t.hour;
+  row.startMinute = t.minute;
+  s.searchPhase = 2;
+  s.rowStarted = true;
+  view.shell.SetBusyPointer(false);
+}
+
+// Lunar: the total phase begins at the first frame of magnitude 1 or more and ends at the first
+// frame below 1 after it.
+void TrackTotalPhase(AppState& s) {
+  const EclipseFrame& f = s.frame;
+  if (s.totalPhase == 0 && f.magnitude >= TOTAL_MAGNITUDE) {
+    s.totalPhase = 1;
+    s.rowTotalStartHour = static_cast<std::int16_t>(f.localTime.hour);
+    s.rowTotalStartMinute = static_cast<std::int16_t>(f.localTime.minute);
+  } else if (s.totalPhase == 1 && f.magnitude < TOTAL_MAGNITUDE) {
+    s.totalPhase = 2;
+    s.rowTotalEndHour = static_cast<std::int16_t>(f.localTime.hour);
+    s.rowTotalEndMinute = static_cast<std::int16_t>(f.localTime.minute);
+  }
+}
+
+// The end frame, the first after the last contact: the greatest magnitude and the end (and the
+// lunar total phase) on the same line as the first contact, then the line ends.
+void EndRow(ViewContext& view, const RowSearchStyle& style) {
+  AppState& s = view.state;
+  Canvas& canvas = view.canvas;
+  EclipseListRow& row = s.listRows[s.listCount];
+  const CalendarDate& t = s.frame.localTime;
+  const double maxMagnitude = TruncatedMagnitude(s.rowMaxMagnitude);
+  PrintColumn(canvas, s.rowMaxHour, 220, 226, {NumberItem(s.rowMaxHour), ":"});
+  PrintColumn(canvas, s.rowMaxMinute, 243, 249,
+              {NumberItem(s.rowMaxMinute), MAGNITUDE_GAP, NumberItem(maxMagnitude)});
+  PrintColumn(canvas, t.hour, 320, 326, {NumberItem(t.hour), ":"});
+  PrintColumn(canvas, t.minute, 343, 349, {NumberItem(t.minute)},
+              style.tracksTotalPhase ? Ending::None : Ending::NewLine);
+  row.maxHour = s.rowMaxHour;
+  row.maxMinute = s.rowMaxMinute;
+  row.maxMagnitude = maxMagnitude;
+  row.endHour = t.hour;
+  row.endMinute = t.minute;
+  if (!style.tracksTotalPhase) return;
+
+  if (s.totalPhase == 2) {
+    const auto item = [](std::int16_t value) { return NumberItem(static_cast<double>(value)); };
+    canvas.SetTextX(380);
+    canvas.PrintItems({"("}, Ending::None);
+    PrintColumn(canvas, s.rowTotalStartHour, 384, 390, {item(s.rowTotalStartHour), ":"});
+    PrintColumn(canvas, s.rowTotalStartMinute, 407, 413, {item(s.rowTotalStartMinute), " - "});
+    PrintColumn(canvas, s.rowTotalEndHour, 439, 445, {item(s.rowTotalEndHour), ":"});
+    PrintColumn(canvas, s.rowTotalEndMinute, 462, 468, {item(s.rowTotalEndMinute), ")"});
+    row.totalStartHour = s.rowTotalStartHour;
+    row.totalStartMinute = s.rowTotalStartMinute;
+    row.totalEndHour = s.rowTotalEndHour;
+    row.totalEndMinute = s.rowTotalEndMinute;
+    row.hasTotalPhase = true;  // also when the total phase began in local hour 0
+  }
+  canvas.PrintItems({}, Ending::NewLine);
+}
+
+enum class FrameAction { Step, EndAttempt, ListFull };
+
+// What one frame of an attempt does, by searchPhase: 0 searching for the approach zone, 1 in it
+// but not touching yet, 2 first contact printed, 3 (solar) greatest magnitude raised.
+FrameAction ExamineFrame(ViewContext& view, const RowSearchStyle& style) {
+  AppState& s = view.state;
+  EclipseFrame& f = s.frame;
+  if (s.searchPhase == 0) {
+    if (!InApproachZone(f)) return FrameAction::Step;
+    s.searchPhase = 1;
+  }
+  f.dx = std::floor(f.dx);
+  f.dy = std::floor(f.dy);
+  if (!InSearchBox(f)) {
+    s.searchPhase = 0;
+    return FrameAction::EndAttempt;
+  }
+  if (s.searchPhase == 1) {
+    if (f.magnitude < 0) return FrameAction::Step;
+    if (s.listCount >= LIST_ROWS_MAX) {
+      view.shell.SetBusyPointer(false);
+      // Not left at 1: a simulation view entered next would take it for a display in progress.
+      s.searchPhase = 0;
+      return FrameAction::ListFull;
+    }
+    BeginRow(view, style);  // and on: the first contact may set the greatest magnitude
+  }
+  const bool mayRaise = !style.tracksTotalPhase || s.totalPhase != 2;
+  if (style.tracksTotalPhase && s.totalPhase != 2) TrackTotalPhase(s);
+  // Strictly greater: of equal magnitudes the first frame keeps the maximum.
+  if (mayRaise && s.rawMagnitude > s.rowMaxMagnitude) {
+    s.rowMaxMagnitude = s.rawMagnitude;
+    s.rowMaxHour = f.localTime.hour;
+    s.rowMaxMinute = f.localTime.minute;
+    if (style.marksRaisedMaximum) s.searchPhase = 3;
+    return FrameAction::Step;  // a frame that raises the maximum is never the end
+  }
+  if (f.magnitude < 0) {
+    EndRow(view, style);
+    return FrameAction::EndAttempt;
+  }
+  return FrameAction::Step;
+}
+
+// The step after a frame, on its offsets as they stand (floored once the zone was entered).
+void Advance(AppState& s, const RowSearchStyle& style) {
+  const EclipseFrame& f = s.frame;
+  if (f.dx < FAR_EAST_DX) s.mjd = s.mjd + STEP_FAR;
+  else if (f.dx * f.dx + f.dy * f.dy < style.minuteStepRadiusSquared) s.mjd = s.mjd + STEP_MINUTE;
+  else s.mjd = s.mjd + STEP_HOUR;
+}
+
+}  // namespace
+
+// Attempts until one has found a first contact (or the list is full). The solar and lunar styles
+// are defined below.
+void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
+  AppState& s = view.state;
+  if (style.setsBlackText) view.canvas.SetForeColor(PaletteColor(0));
+  s.listMode = 1;
+  if (style.maximumReset == MaximumReset::AllOncePerCall) {
+    s.rowMaxMagnitude = 0;
+    s.rowMaxHour = 0;
+    s.rowMaxMinute = 0;
+  }
+  if (style.tracksTotalPhase) s.totalPhase = 0;
+  for (;;) {
+    view.shell.SetBusyPointer(true);
+    if (style.maximumReset == MaximumReset::MagnitudeEveryAttempt) s.rowMaxMagnitude = 0;
+    s.rowStarted = false;
+    s.searchPhase = 0;
+    ComputeFrame(s, style);
+    FrameAction action;
+    while ((action = ExamineFrame(view, style)) == FrameAction::Step) {
+      Advance(s, style);
+      ComputeFrame(s, style);
+    }
+    if (action == FrameAction::ListFull || s.rowStarted) return;
+    s.mjd = style.noContactJump == NoContactJump::ThirteenDaysOn ? s.mjd + STEP_FAR
+                                                                  : std::floor(s.mjd) + STEP_FAR;
+  }
+}
+
+const RowSearchStyle SOLAR_ROW_SEARCH{
+    .frameAt = SolarFrameAt,
+    .rawMagnitudeOf = RawSolarMagnitude,
+    .setsBlackText = true,
+    .maximumReset = MaximumReset::MagnitudeEveryAttempt,
+    .marksRaisedMaximum = true,
+    .tracksTotalPhase = false,
+    .minuteStepRadiusSquared = 10000,  // 100 arcminutes
+    .noContactJump = NoContactJump::ThirteenDaysOn,
+};
+
+const RowSearchStyle LUNAR_ROW_SEARCH{
+    .frameAt = LunarFrameAt,
+    .rawMagnitudeOf = RawLunarMagnitude,
+    .setsBlackText = false,
+    .maximumReset = MaximumReset::AllOncePerCall,
+    .marksRaisedMaximum = false,
+    .tracksTotalPhase = true,
+    .minuteStepRadiusSquared = 15000,  // about 122.5 arcminutes
+    .noContactJump = NoContactJump::ThirteenDaysFromTheDay,
+};
+
+void hikagami2(ViewContext& view) { RunRowSearch(view, SOLAR_ROW_SEARCH); }
+void gesshoku2(ViewContext& view) { RunRowSearch(view, LUNAR_ROW_SEARCH); }
 
 }  // namespace mirato

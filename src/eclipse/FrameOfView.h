@@ -1,0 +1,15 @@
+#pragma once
+// The frame an eclipse display computes at mjd, in the one form every search takes it: the solar
+// frame for the state's observer, the lunar frame (geocentric, no observer).
+#include "app/AppState.h"
+#include "eclipse/EclipseGeometry.h"
+
+namespace mirato {
+
+inline EclipseFrame SolarFrameAt(const AppState& state, double mjd) {
+  return taiyou(mjd, state.observerLongitude, state.observerLatitude);
+}
+
+inline EclipseFrame LunarFrameAt(const AppState&, double mjd) { return tuki(mjd); }
+
+}  // namespace mirato
