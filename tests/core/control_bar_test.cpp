@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ReplayScript.h"
@@ -87,7 +87,7 @@ class BarTest : public ::testing::Test {
   BarTest() : view_{state_, canvas_, shell_} {
     settei(state_);
     state_.viewMode = Planetarium;
-    state_.facing = "n";
+    state_.facing = std::string(1, 'n');  // (not = "n": a false -Wrestrict of GCC 12)
     state_.mjd = Local15January(21, 0);
     canvas_.SetBackColor(PaletteColor(1));
     canvas_.Forget();
@@ -297,28 +297,35 @@ int Draws(const std::vector<std::string>& event) {
   return count;
 }
 
-// The items of the date line drawn in an event, joined; empty when none.
+// The items of the date line drawn in an event, joined; empty when none. (Its items hold no
+// quotes or brackets.)
 std::string DateLineOf(const std::vector<std::string>& event) {
   for (const std::string& line : event) {
     if (line.find("\"00分\"") == std::string::npos) continue;
+    const std::size_t from = line.find("\"items\":[") + 9;
+    const std::string items = line.substr(from, line.find(']', from) - from);
     std::string joined;
-    const std::regex item("\"([^\"]*)\"");
-    const std::string items = line.substr(line.find("\"items\":[") + 9);
-    for (auto it = std::sregex_iterator(items.begin(), items.begin() + items.find(']'), item);
-         it != std::sregex_iterator(); ++it) {
-      joined += (*it)[1];
+    bool inside = false;
+    for (char c : items) {
+      if (c == '"') inside = !inside;
+      else if (inside) joined += c;
     }
     return joined;
   }
   return "";
 }
 
-// One field of the state dumped in an event, as its JSON text.
+// One field of the state dumped in an event, as its JSON text (a text with its quotes).
 std::string Field(const std::vector<std::string>& event, const std::string& name) {
-  const std::regex field("\"" + name + "\":(\"[^\"]*\"|[-0-9.e]+)");
-  std::smatch match;
-  if (!std::regex_search(event.front(), match, field)) return "";
-  return match[1];
+  const std::string& line = event.front();
+  const std::string key = "\"" + name + "\":";
+  std::size_t at = line.find(key);
+  if (at == std::string::npos) return "";
+  at += key.size();
+  if (line[at] == '"') return line.substr(at, line.find('"', at + 1) - at + 1);
+  std::size_t end = at;
+  while (end < line.size() && std::string_view("-+.0123456789e").find(line[end]) != std::string_view::npos) ++end;
+  return line.substr(at, end - at);
 }
 
 std::vector<std::vector<std::string>> Dumps(const std::vector<std::vector<std::string>>& events) {

@@ -123,7 +123,7 @@ class PlanetariumPicture : public ::testing::Test {
   PlanetariumPicture() : view_{state_, canvas_, shell_} {
     settei(state_);
     state_.viewMode = Planetarium;
-    state_.facing = "s";
+    state_.facing = std::string(1, 's');  // (not = "s": a false -Wrestrict of GCC 12)
     state_.mjd = WINTER_EVENING;
     state_.year = 2012;
     state_.month = 1;

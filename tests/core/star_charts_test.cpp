@@ -129,7 +129,7 @@ TEST(RectangularGrid, LabelsTheDeclinationTicksAndDrawsTheEquatorDotted) {
     EXPECT_EQ(number.y1, 50 + 40 * i);
     EXPECT_EQ(texts[27 + 2 * i].text, "ﾟ");
   }
-  const Painted& equator = canvas.OfKind(Painted::Line).back();
+  const Painted equator = canvas.OfKind(Painted::Line).back();
   EXPECT_EQ(equator.drawStyle, DrawStyle::Dotted);
   EXPECT_EQ(equator.color, RGB(50, 0, 0));
   EXPECT_EQ(equator.y1, 250);
@@ -189,7 +189,7 @@ class ChartPicture : public ::testing::Test {
  protected:
   ChartPicture() {
     settei(state_);
-    state_.facing = "n";
+    state_.facing = std::string(1, 'n');  // (not = "n": a false -Wrestrict of GCC 12)
     state_.mjd = 55941.5;
     canvas_.SetBackColor(PaletteColor(1));
     canvas_.Forget();
