@@ -1,8 +1,77 @@
-// Placeholder until this display lands.
+// "印　刷": the eclipse list shown, printed from the list table as one page with its own layout in
+// twips; in every other display the window's picture.
+#include "eclipse/ColumnPosition.h"
+#include "eclipse/EclipseListTexts.h"
 #include "eclipse/EclipseViews.h"
+#include "platform/NumberForms.h"
+#include "platform/Printer.h"
 
 namespace mirato {
+namespace {
 
-void PrintCommand(ViewContext&) {}
+constexpr double TWIPS_PER_UNIT = 20;     // the page's columns are set in units of 20 twips
+constexpr double HEADER_Y = 600;          // twips
+constexpr double LINE_PITCH = 15 * TWIPS_PER_UNIT;  // row i stands at (i + 2) lines
+constexpr double END_MINUTE_X = 7400;     // one place for one and two digits
+
+// One column: its x in twips (x for values of 10 and more, xBelowTen below 10), then its items.
+void PrintColumn(Printer& printer, double value, double x, double xBelowTen, const TextItems& items) {
+  printer.SetTextX(ColumnX(value, x, xBelowTen));
+  printer.PrintItems(items, Ending::None);
+}
+
+// One row at its line; the year stands at x 0, where the line before ended. The year is a number
+// item here (with its trailing blank), and one blank stands before the magnitude.
+void PrintRow(Printer& printer, const EclipseListRow& row, int number, bool withTotalPhase) {
+  printer.SetTextY((number + 2) * LINE_PITCH);
+  printer.PrintItems({NumberItem(row.year), "年"}, Ending::None);
+  PrintColumn(printer, row.month, 920, 1040, {NumberItem(row.month), "月"});
+  PrintColumn(printer, row.day, 1720, 1840, {NumberItem(row.day), "日"});
+  PrintColumn(printer, row.startHour, 2920, 3040, {NumberItem(row.startHour), ":"});
+  PrintColumn(printer, row.startMinute, 3440, 3560, {NumberItem(row.startMinute)});
+  PrintColumn(printer, row.maxHour, 4520, 4640, {NumberItem(row.maxHour), ":"});
+  PrintColumn(printer, row.maxMinute, 5040, 5160,
+              {NumberItem(row.maxMinute), " ", NumberItem(row.maxMagnitude)});
+  PrintColumn(printer, row.endHour, 6760, 6880, {NumberItem(row.endHour), ":"});
+  PrintColumn(printer, row.endMinute, END_MINUTE_X, END_MINUTE_X, {NumberItem(row.endMinute)});
+  if (withTotalPhase) {
+    const auto item = [](std::int16_t value) { return NumberItem(static_cast<double>(value)); };
+    printer.SetTextX(8120);
+    printer.PrintItems({"("}, Ending::None);
+    PrintColumn(printer, row.totalStartHour, 8200, 8320, {item(row.totalStartHour), ":"});
+    PrintColumn(printer, row.totalStartMinute, 8720, 8840, {item(row.totalStartMinute), " - "});
+    PrintColumn(printer, row.totalEndHour, 9300, 9420, {item(row.totalEndHour), ":"});
+    PrintColumn(printer, row.totalEndMinute, 9820, 9940, {item(row.totalEndMinute), ")"});
+  }
+  printer.PrintItems({}, Ending::NewLine);
+}
+
+// The list as one page: title, header, rows 1 to listCount.
+void PrintList(Printer& printer, const AppState& s) {
+  const bool lunar = s.viewMode == LunarEclipse;
+  printer.SetTextY(0);
+  printer.PrintItems({lunar ? LUNAR_LIST_TITLE : SOLAR_LIST_TITLE}, Ending::NewLine);
+  printer.SetTextY(HEADER_Y);
+  printer.PrintItems({PRINTED_LIST_HEADER}, Ending::None);
+  if (lunar) printer.PrintItems({PRINTED_TOTAL_PHASE_HEADER}, Ending::None);
+  printer.PrintItems({}, Ending::NewLine);
+  for (int i = 1; i <= s.listCount; ++i) {
+    const EclipseListRow& row = s.listRows[static_cast<std::size_t>(i)];
+    // The row's own mark, not its hour: a total phase may begin in local hour 0.
+    PrintRow(printer, row, i, lunar && row.hasTotalPhase);
+  }
+  printer.EndDocument();
+}
+
+}  // namespace
+
+// Opens the print job first; a cancelled dialog or a missing printer prints nothing. Nothing is
+// drawn on the window and no state changes.
+void PrintCommand(ViewContext& view) {
+  Printer* printer = view.shell.OpenPrinter();
+  if (printer == nullptr) return;
+  if (view.state.listMode == 0) return printer->PrintWindowImage();
+  PrintList(*printer, view.state);
+}
 
 }  // namespace mirato
