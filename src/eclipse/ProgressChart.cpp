@@ -1,9 +1,164 @@
-// Placeholder until this display lands.
+// The eclipse progress charts: each tick of the timer moves mjd on by a minute and runs one step,
+// which either draws one frame of the eclipse in progress or searches on, without drawing and
+// without yielding, until it can. The fixed disc stands at the centre; the moving one is painted
+// in the chart's background colour, so it shows as the part cut out of the fixed disc. Nothing is
+// erased between frames: the window is cleared only when a search enters the box.
+// One step routine serves both charts; every point in which they differ is a field of
+// ProgressStyle.
+#include "eclipse/ProgressChart.h"
+
+#include <cmath>
+
+#include "eclipse/ColumnPosition.h"
+#include "eclipse/EclipseGeometry.h"
 #include "eclipse/EclipseViews.h"
+#include "eclipse/FrameOfView.h"
+#include "platform/NumberForms.h"
 
 namespace mirato {
+namespace {
 
-void hikagami3(ViewContext&) {}
-void gesshoku3(ViewContext&) {}
+constexpr double CHART_SCALE = 9;  // pixels per arcminute
+constexpr double CENTRE_X = 400;
+constexpr double CENTRE_Y = 300;
+constexpr double STRIP_RIGHT = 300;   // the text strip, from (0, 0)
+constexpr double STRIP_BOTTOM = 15;
+constexpr double TOTAL_ABOVE = 0.99;  // lunar: 1.00 and more is total
+constexpr double FAR_EAST_DX = -200;
+constexpr double STEP_FAR = 13;       // days
+constexpr double STEP_HOUR = 1.0 / 24;
+constexpr double STEP_MINUTE = 1.0 / 1440;
+constexpr const char* MAGNITUDE_LABEL = "\u3000  食分 ";
+
+// The box of the search: 0 < dx < 200 and -150 < dy < 150, all strict.
+bool InSearchBox(const EclipseFrame& frame) {
+  return frame.dx > 0 && frame.dx < 200 && frame.dy > -150 && frame.dy < 150;
+}
+
+// A solid disc: fill and outline in one colour.
+void PaintDisc(Canvas& canvas, double x, double y, double radius, Rgb color) {
+  canvas.SetFillColor(color);
+  canvas.DrawCircle(x, y, radius, color);
+}
+
+// The strip's date and time on the line at y 0, in the window's text colour, over the strip just
+// wiped. The strip sets its own position: the box before it left the text at (300, 15).
+void WriteTimeStrip(Canvas& canvas, const CalendarDate& t) {
+  canvas.SetTextX(0);
+  canvas.SetTextY(0);
+  canvas.PrintItems({SignedText(t.year), "年"}, Ending::None);
+  const auto column = [&](double value, double x, const char* unit) {
+    canvas.SetTextX(ColumnX(value, x, x + 6));
+    canvas.PrintItems({NumberItem(value), unit}, Ending::None);
+  };
+  column(t.month, 40, "月");
+  column(t.day, 80, "日");
+  column(t.hour, 140, "時");
+  column(t.minute, 175, "分");
+}
+
+}  // namespace
+
+void kakudais(ViewContext& view) {
+  AppState& s = view.state;
+  Canvas& canvas = view.canvas;
+  const EclipseFrame& f = s.frame;
+  const Rgb background = PaletteColor(11);
+  canvas.SetFillStyle(FillStyle::Solid);
+  PaintDisc(canvas, CENTRE_X, CENTRE_Y, f.primaryRadius * CHART_SCALE, PaletteColor(12));
+  PaintDisc(canvas, CENTRE_X + f.dx * CHART_SCALE, CENTRE_Y - f.dy * CHART_SCALE,
+            f.moonRadius * CHART_SCALE, background);
+  canvas.FillBox(0, 0, STRIP_RIGHT, STRIP_BOTTOM, background);
+  WriteTimeStrip(canvas, f.localTime);
+  s.searchPhase = 2;
+  canvas.PrintItems({MAGNITUDE_LABEL, NumberItem(f.magnitude)}, Ending::NewLine);
+}
+
+void kakudaim(ViewContext& view) {
+  AppState& s = view.state;
+  Canvas& canvas = view.canvas;
+  const EclipseFrame& f = s.frame;
+  const Rgb moon = PaletteColor(14);
+  const Rgb background = PaletteColor(1);
+  const double moonRadius = f.moonRadius * CHART_SCALE;
+  canvas.SetFillStyle(FillStyle::Solid);
+  PaintDisc(canvas, CENTRE_X, CENTRE_Y, moonRadius, moon);
+  // The umbra stands opposite the Moon's offset from it.
+  PaintDisc(canvas, CENTRE_X - f.dx * CHART_SCALE, CENTRE_Y + f.dy * CHART_SCALE,
+            f.primaryRadius * CHART_SCALE, background);
+  if (f.magnitude > TOTAL_ABOVE) {
+    // The rim keeps the Moon visible; the circle leaves the text at the Moon's centre.
+    canvas.SetFillStyle(FillStyle::Transparent);
+    canvas.DrawCircle(CENTRE_X, CENTRE_Y, moonRadius, moon);
+    canvas.PrintItems({"皆既月食"}, Ending::NewLine);
+  }
+  canvas.FillBox(0, 0, STRIP_RIGHT, STRIP_BOTTOM, background);
+  WriteTimeStrip(canvas, f.localTime);
+  s.searchPhase = 2;
+  canvas.PrintItems({MAGNITUDE_LABEL, NumberItem(f.magnitude)}, Ending::None);
+}
+
+// The search and the frames, one step per call. mjd advances by repeated addition.
+void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
+  AppState& s = view.state;
+  Shell& shell = view.shell;
+  if (style.pointer == PointerRule::FromTheBox) shell.SetBusyPointer(false);
+  bool hourglassShown = false;
+  for (;;) {
+    s.frame = style.frameAt(s, s.mjd);
+    EclipseFrame& f = s.frame;
+    f.localTime.minute = std::floor(f.localTime.minute + 0.5);
+    StoreCalendarFields(s, f.localTime);
+
+    bool draws = false;
+    if (s.searchPhase != 0) {
+      draws = f.magnitude >= 0;
+    } else if (InSearchBox(f)) {
+      s.searchPhase = 1;
+      view.canvas.Clear();
+      if (style.pointer == PointerRule::FromTheBox) shell.SetBusyPointer(true);
+      draws = f.magnitude >= 0;
+    }
+    if (draws) {
+      style.drawFrame(view);
+      if (style.pointer == PointerRule::WhileSearching) shell.SetBusyPointer(false);
+      return;
+    }
+    // Once per call: nothing else touches the pointer until the step returns.
+    if (style.pointer == PointerRule::WhileSearching && !hourglassShown) {
+      shell.SetBusyPointer(true);
+      hourglassShown = true;
+    }
+
+    if (f.dx < FAR_EAST_DX) {
+      s.mjd = s.mjd + STEP_FAR;
+    } else if (f.dx * f.dx + f.dy * f.dy < style.minuteStepRadiusSquared) {
+      s.mjd = s.mjd + STEP_MINUTE;
+    } else {
+      s.mjd = s.mjd + STEP_HOUR;
+      if (style.phaseReset == PhaseReset::OnHourlyStep) s.searchPhase = 0;
+    }
+    if (style.phaseReset == PhaseReset::AfterEveryStep) s.searchPhase = 0;
+  }
+}
+
+const ProgressStyle SOLAR_PROGRESS{
+    .frameAt = SolarFrameAt,
+    .drawFrame = kakudais,
+    .minuteStepRadiusSquared = 10000,  // 100 arcminutes
+    .phaseReset = PhaseReset::OnHourlyStep,
+    .pointer = PointerRule::FromTheBox,
+};
+
+const ProgressStyle LUNAR_PROGRESS{
+    .frameAt = LunarFrameAt,
+    .drawFrame = kakudaim,
+    .minuteStepRadiusSquared = 15000,  // about 122.5 arcminutes
+    .phaseReset = PhaseReset::AfterEveryStep,
+    .pointer = PointerRule::WhileSearching,
+};
+
+void hikagami3(ViewContext& view) { RunProgressStep(view, SOLAR_PROGRESS); }
+void gesshoku3(ViewContext& view) { RunProgressStep(view, LUNAR_PROGRESS); }
 
 }  // namespace mirato

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ReplayScript.h"
 #include "app/Controller.h"
 #include "eclipse/EclipseListSearch.h"
 #include "eclipse_canvas_recorder.h"
@@ -483,6 +487,51 @@ TEST_F(TrackSearchTest, OfEqualGreatestMagnitudesTheFirstFrameKeepsTheTime) {
     EXPECT_EQ(state_.listRows[1].maxHour, first.hour);
     EXPECT_EQ(state_.listRows[1].maxMinute, std::floor(first.minute + 0.5));
   }
+}
+
+// ---- A whole session through the replay -----------------------------------------------------
+
+std::vector<std::string> RunScenario(const std::string& name) {
+  std::ifstream file(std::string(MIRATO_SCENARIO_DIR) + "/" + name);
+  if (!file) throw std::runtime_error("no scenario " + name);
+  std::stringstream text;
+  text << file.rdbuf();
+  return Replay(text.str());
+}
+
+// The lines after the n-th (from 1) event line equal to `event`, up to the next event line.
+std::vector<std::string> Section(const std::vector<std::string>& log, const std::string& event, int n) {
+  std::vector<std::string> section;
+  int seen = 0;
+  bool inside = false;
+  for (const std::string& line : log) {
+    if (line.rfind("{\"event\"", 0) == 0) {
+      inside = line == event && ++seen == n;
+      continue;
+    }
+    if (inside) section.push_back(line);
+  }
+  return section;
+}
+
+long CountIn(const std::vector<std::string>& lines, const std::string& part) {
+  long n = 0;
+  for (const std::string& line : lines) n += line.find(part) != std::string::npos;
+  return n;
+}
+
+TEST(ListScenario, FullSolarListThenTheSimulation) {
+  const std::vector<std::string> log = RunScenario("list_full_solar_2012.replay");
+  EXPECT_EQ(CountIn(log, R"("listCount":49,)"), 3) << "49 rows, and 49 after the click more";
+  const std::vector<std::string> more = Section(log, R"({"event":"click","control":"Command4"})", 1);
+  EXPECT_EQ(CountIn(more, R"({"canvas":"PrintItems")"), 0);
+  EXPECT_EQ(CountIn(more, R"("searchPhase":0,)"), 1) << "the dump after it";
+  const std::vector<std::string> simulation = Section(log, R"({"event":"click","control":"Option5"})", 1);
+  EXPECT_EQ(CountIn(simulation, R"({"canvas":"DrawCircle","center":[400,300],)"
+                                R"("radius":)"), CountIn(simulation, R"("MOON")") + 1)
+      << "the Sun, then its rim once for every Moon";
+  EXPECT_EQ(CountIn(simulation, R"("fillStyle":"solid","fillColor":[255,0,0])"), 1);
+  EXPECT_EQ(CountIn(simulation, R"({"canvas":"PrintItems","items":["SUN"])"), 1);
 }
 
 }  // namespace

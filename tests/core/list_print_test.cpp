@@ -2,10 +2,14 @@
 // picture in every other display.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ReplayScript.h"
 #include "StateDump.h"
 #include "app/Controller.h"
 #include "eclipse_canvas_recorder.h"
@@ -229,6 +233,34 @@ TEST_F(ListPrintTest, FullListEndsAt15300Twips) {
   EXPECT_EQ(page.back().y, 15300);
   EXPECT_NE(page.back().text.find(R"x(7400:" 5 " /)x"), std::string::npos);
   EXPECT_NE(page[2].text.find(R"x(7400:" 45 " /)x"), std::string::npos);
+}
+
+// ---- Whole sessions through the replay -------------------------------------------------------
+
+std::vector<std::string> RunScenario(const std::string& name) {
+  std::ifstream file(std::string(MIRATO_SCENARIO_DIR) + "/" + name);
+  if (!file) throw std::runtime_error("no scenario " + name);
+  std::stringstream text;
+  text << file.rdbuf();
+  return Replay(text.str());
+}
+
+TEST(ListPrintScenario, SolarListOfFourRowsPrinted) {
+  const std::vector<PageLine> page = PageOf(RunScenario("list_solar_2012.replay"));
+  ASSERT_EQ(page.size(), 6u);
+  EXPECT_EQ(page[5].y, 1800);
+  EXPECT_EQ(page[5].text,
+            R"x(0:" 2017 ","年" 1040:" 8 ","月" 1720:" 22 ","日" 3040:" 1 ",":" 3440:" 35 " )x"
+            R"x(4640:" 2 ",":" 5040:" 17 "," "," .78 " 6880:" 3 ",":" 7400:" 2 " /)x");
+}
+
+TEST(ListPrintScenario, LunarListPrintedThenTheDialogCancelled) {
+  const std::vector<std::string> log = RunScenario("list_lunar_2012.replay");
+  const std::vector<PageLine> page = PageOf(log);
+  ASSERT_EQ(page.size(), 6u) << "one page: the cancelled print adds nothing";
+  EXPECT_NE(page[5].text.find(R"x(9820:" 29 ",")" /)x"), std::string::npos);
+  EXPECT_EQ(Count(log, R"({"ui":"openPrinter","opened":false})"), 1);
+  EXPECT_EQ(Count(log, R"({"printer":"EndDocument"})"), 1);
 }
 
 }  // namespace
