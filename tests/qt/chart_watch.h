@@ -1,0 +1,63 @@
+#pragma once
+// Watches the real window while a progress chart runs: the paint events of its surface, the ticks
+// of the 1-ms timer, and how long the longest tick kept the event loop.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+namespace mirato::testing_qt {
+
+// Counts the paint events of one widget and the ticks of the 1-ms timer, and times each tick
+// from its delivery to the end of the program's handler.
+class ChartWatch final : public QObject {
+ public:
+  // The application's filter sees every event, the surface's paint events too.
+  explicit ChartWatch(QWidget* surface) : surface_(surface) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~ChartWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+  int paints = 0;
+  int ticks = 0;
+  qint64 longestTickNs = 0;
+  qint64 totalTickNs = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == surface_ && event->type() == QEvent::Paint) ++paints;
+    if (event->type() == QEvent::Timer) {
+      auto* timer = qobject_cast<QTimer*>(watched);
+      if (timer && timer->interval() == 1) {
+        if (timer != timer_) {
+          timer_ = timer;  // the program's slot was connected first: this one runs after it
+          connect(timer, &QTimer::timeout, this, [this] {
+            ++ticks;
+            const qint64 took = clock_.nsecsElapsed();
+            longestTickNs = std::max(longestTickNs, took);
+            totalTickNs += took;
+          });
+        }
+        clock_.start();
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget* surface_;
+  QTimer* timer_ = nullptr;
+  QElapsedTimer clock_;
+};
+
+// Runs the event loop, as the program's own, for the given wall time.
+inline void RunEventLoopFor(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+}  // namespace mirato::testing_qt

@@ -1,0 +1,73 @@
+// The progress charts in the real window: with Timer1 at 1 ms the window keeps painting while the
+// ticks arrive, and the frames reach the pixels of the surface.
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/qt/MainWindow.h"
+#include "chart_watch.h"
+#include "platform/qt/CanvasWidget.h"
+#include "time/Calendar.h"
+
+namespace mirato {
+namespace {
+
+class ProgressChartWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.SetAskTextForTest([](const std::string&) { return std::string("2012"); });
+    window_.resize(1024, 768);
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    window_.Start();
+  }
+  void Click(ControlId id) {
+    auto* option = qobject_cast<QRadioButton*>(window_.Control(id));
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+  }
+
+  MainWindow window_;
+};
+
+TEST_F(ProgressChartWindowTest, WindowKeepsPaintingWhileTicksArriveEveryMillisecond) {
+  Click(ControlId::Option1);
+  ASSERT_TRUE(window_.Program().TimerEnabled());
+  ASSERT_EQ(window_.Program().TimerInterval(), 1);
+  testing_qt::ChartWatch watch(window_.SurfaceWidget());
+  testing_qt::RunEventLoopFor(1000);
+  RecordProperty("ticks_per_second", watch.ticks);
+  RecordProperty("paints_per_second", watch.paints);
+  RecordProperty("longest_tick_us", static_cast<int>(watch.longestTickNs / 1000));
+  std::printf("solar chart, 1 s: %d ticks, %d paint events, longest tick %.2f ms\n", watch.ticks,
+              watch.paints, watch.longestTickNs / 1e6);
+  // Liveness, not speed: both kinds of event keep coming.
+  EXPECT_GT(watch.ticks, 50);
+  EXPECT_GT(watch.paints, 5);
+  EXPECT_GT(window_.Program().State().mjd, m2200(2012, 5, 21)) << "the chart has reached its eclipse";
+}
+
+TEST_F(ProgressChartWindowTest, FramesReachTheSurfaceAndThePauseStopsThem) {
+  Click(ControlId::Option2);  // lunar chart from 2012 4 8: the eclipse of 2012 6 4
+  testing_qt::ChartWatch watch(window_.SurfaceWidget());
+  QElapsedTimer clock;
+  clock.start();
+  while (window_.Program().State().searchPhase != 2 && clock.elapsed() < 5000) testing_qt::RunEventLoopFor(10);
+  ASSERT_EQ(window_.Program().State().searchPhase, 2) << "a frame was drawn";
+  testing_qt::RunEventLoopFor(50);
+  const QImage& picture = window_.Surface().Image();
+  EXPECT_EQ(picture.pixel(400, 300), qRgb(255, 255, 0)) << "the Moon at the centre, still uncut";
+  EXPECT_EQ(picture.pixel(790, 590), qRgb(0, 0, 128)) << "the chart's background";
+
+  QTest::mouseClick(window_.Control(ControlId::Command1), Qt::LeftButton);  // 一時停止・再開
+  EXPECT_FALSE(window_.Program().TimerEnabled());
+  const double paused = window_.Program().State().mjd;
+  testing_qt::RunEventLoopFor(100);
+  EXPECT_EQ(window_.Program().State().mjd, paused);
+  QTest::mouseClick(window_.Control(ControlId::Command1), Qt::LeftButton);
+  testing_qt::RunEventLoopFor(100);
+  EXPECT_GT(window_.Program().State().mjd, paused);
+}
+
+}  // namespace
+}  // namespace mirato
