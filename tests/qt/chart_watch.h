@@ -53,11 +53,14 @@ class ChartWatch final : public QObject {
   QElapsedTimer clock_;
 };
 
-// Runs the event loop, as the program's own, for the given wall time.
+// Runs the events for the given wall time, waiting for each as the program's own loop does (not
+// through QEventLoop::exec, which returns at once once anything has called QCoreApplication::exit).
 inline void RunEventLoopFor(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
+  QElapsedTimer clock;
+  clock.start();
+  QTimer wake;  // so that the wait ends by the deadline even without other events
+  wake.start(milliseconds);
+  while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace mirato::testing_qt
