@@ -33,7 +33,8 @@ AppState AfterStartUpIn2012(QuietWindow& window) {
   return state;
 }
 
-void FullList(benchmark::State& bench, void (*startList)(ViewContext&), void (*viewOfMode)(ViewContext&)) {
+void FullList(benchmark::State& bench, void (*startList)(ViewContext&),
+              void (*viewOfMode)(ViewContext&)) {
   QuietWindow window;
   const AppState start = AfterStartUpIn2012(window);
   for (auto _ : bench) {
@@ -68,7 +69,7 @@ void SearchToNextEclipse(benchmark::State& bench, void (*step)(ViewContext&), do
     start.mjd = start.mjd + 1.0 / 1440;
     step(view);
   };
-  tick();  // the search to the first frame
+  tick();     // the search to the first frame
   for (;;) {  // each frame a minute on, until the tick that searches on
     const AppState before = start;
     tick();

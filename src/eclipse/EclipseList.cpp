@@ -11,7 +11,8 @@ namespace {
 // The second half of the Click of a list button; the controller has set viewMode already. The
 // search starts at 0:00 Universal Time 13 days before the current day, so an eclipse just shown
 // by a simulation view becomes the first row.
-void StartList(ViewContext& view, const char* title, const char* header, void (*viewOfMode)(ViewContext&)) {
+void StartList(ViewContext& view, const char* title, const char* header,
+               void (*viewOfMode)(ViewContext&)) {
   AppState& s = view.state;
   Canvas& canvas = view.canvas;
   s.listMode = 1;

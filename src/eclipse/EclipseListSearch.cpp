@@ -17,12 +17,12 @@
 namespace mirato {
 namespace {
 
-constexpr double FAR_EAST_DX = -200;           // beyond it the Moon is far east: 13-day steps
-constexpr double STEP_FAR = 13;                // days
+constexpr double FAR_EAST_DX = -200;  // beyond it the Moon is far east: 13-day steps
+constexpr double STEP_FAR = 13;       // days
 constexpr double STEP_HOUR = 1.0 / 24;
 constexpr double STEP_MINUTE = 1.0 / 1440;
-constexpr double TOTAL_MAGNITUDE = 1;          // lunar: the Moon wholly inside the umbra
-constexpr const char* MAGNITUDE_GAP = "   ";   // three blanks before the magnitude on the window
+constexpr double TOTAL_MAGNITUDE = 1;         // lunar: the Moon wholly inside the umbra
+constexpr const char* MAGNITUDE_GAP = "   ";  // three blanks before the magnitude on the window
 
 // Approach zone: 0 < dx < 200 and -150 < dy < 150, on the frame as computed.
 bool InApproachZone(const EclipseFrame& frame) {
@@ -178,9 +178,13 @@ FrameAction ExamineFrame(ViewContext& view, const RowSearchStyle& style) {
 // The step after a frame, on its offsets as they stand (floored once the zone was entered).
 void Advance(AppState& s, const RowSearchStyle& style) {
   const EclipseFrame& f = s.frame;
-  if (f.dx < FAR_EAST_DX) s.mjd = s.mjd + STEP_FAR;
-  else if (f.dx * f.dx + f.dy * f.dy < style.minuteStepRadiusSquared) s.mjd = s.mjd + STEP_MINUTE;
-  else s.mjd = s.mjd + STEP_HOUR;
+  if (f.dx < FAR_EAST_DX) {
+    s.mjd = s.mjd + STEP_FAR;
+  } else if (f.dx * f.dx + f.dy * f.dy < style.minuteStepRadiusSquared) {
+    s.mjd = s.mjd + STEP_MINUTE;
+  } else {
+    s.mjd = s.mjd + STEP_HOUR;
+  }
 }
 
 }  // namespace
@@ -210,7 +214,7 @@ void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
     }
     if (action == FrameAction::ListFull || s.rowStarted) return;
     s.mjd = style.noContactJump == NoContactJump::ThirteenDaysOn ? s.mjd + STEP_FAR
-                                                                  : std::floor(s.mjd) + STEP_FAR;
+                                                                 : std::floor(s.mjd) + STEP_FAR;
   }
 }
 

@@ -33,7 +33,7 @@ enum class NoContactJump {
 struct RowSearchStyle {
   EclipseFrame (*frameAt)(const AppState& state, double mjd);
   double (*rawMagnitudeOf)(const EclipseFrame& frame);  // before the truncation to two decimals
-  bool setsBlackText;              // the text colour set at every call (the lunar list keeps it)
+  bool setsBlackText;  // the text colour set at every call (the lunar list keeps it)
   MaximumReset maximumReset;
   bool marksRaisedMaximum;         // searchPhase 3 when the greatest magnitude is raised
   bool tracksTotalPhase;           // the lunar total phase and its span at the end of the row

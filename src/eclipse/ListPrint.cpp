@@ -9,13 +9,14 @@
 namespace mirato {
 namespace {
 
-constexpr double TWIPS_PER_UNIT = 20;     // the page's columns are set in units of 20 twips
-constexpr double HEADER_Y = 600;          // twips
+constexpr double TWIPS_PER_UNIT = 20;  // the page's columns are set in units of 20 twips
+constexpr double HEADER_Y = 600;       // twips
 constexpr double LINE_PITCH = 15 * TWIPS_PER_UNIT;  // row i stands at (i + 2) lines
-constexpr double END_MINUTE_X = 7400;     // one place for one and two digits
+constexpr double END_MINUTE_X = 7400;               // one place for one and two digits
 
 // One column: its x in twips (x for values of 10 and more, xBelowTen below 10), then its items.
-void PrintColumn(Printer& printer, double value, double x, double xBelowTen, const TextItems& items) {
+void PrintColumn(Printer& printer, double value, double x, double xBelowTen,
+                 const TextItems& items) {
   printer.SetTextX(ColumnX(value, x, xBelowTen));
   printer.PrintItems(items, Ending::None);
 }

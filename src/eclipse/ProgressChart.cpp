@@ -21,11 +21,11 @@ namespace {
 constexpr double CHART_SCALE = 9;  // pixels per arcminute
 constexpr double CENTRE_X = 400;
 constexpr double CENTRE_Y = 300;
-constexpr double STRIP_RIGHT = 300;   // the text strip, from (0, 0)
+constexpr double STRIP_RIGHT = 300;  // the text strip, from (0, 0)
 constexpr double STRIP_BOTTOM = 15;
 constexpr double TOTAL_ABOVE = 0.99;  // lunar: 1.00 and more is total
 constexpr double FAR_EAST_DX = -200;
-constexpr double STEP_FAR = 13;       // days
+constexpr double STEP_FAR = 13;  // days
 constexpr double STEP_HOUR = 1.0 / 24;
 constexpr double STEP_MINUTE = 1.0 / 1440;
 constexpr const char* MAGNITUDE_LABEL = "\u3000  食分 ";

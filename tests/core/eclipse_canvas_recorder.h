@@ -13,7 +13,7 @@ namespace mirato::testing_eclipse {
 struct CanvasCall {
   enum Kind { Clear, BackColor, ForeColor, FillStyleSet, TextX, TextY, Circle, FillBox, Text };
   Kind kind = Clear;
-  double x = 0, y = 0;  // text: the position before; circle: the centre; box: the first corner
+  double x = 0, y = 0;    // text: the position before; circle: the centre; box: the first corner
   double x2 = 0, y2 = 0;  // box: the second corner; circle: the radius in x2
   Rgb color{};            // outline, box, text, back or fore colour
   FillStyle fillStyle = FillStyle::Transparent;  // circle: the style it was drawn in

@@ -46,7 +46,8 @@ std::string Render(const PrintedLine& line) {
       char x[32];
       std::snprintf(x, sizeof x, "%g:", c.x);
       text += x;
-      for (std::size_t i = 0; i < c.items.size(); ++i) text += (i ? ",\"" : "\"") + c.items[i] + "\"";
+      for (std::size_t i = 0; i < c.items.size(); ++i)
+        text += (i ? ",\"" : "\"") + c.items[i] + "\"";
     }
     if (c.ending == Ending::NewLine) text += '/';
   }
@@ -98,7 +99,8 @@ struct ListStartCase {
   std::string header;
 };
 
-class ListStartTest : public EclipseListTest, public ::testing::WithParamInterface<ListStartCase> {};
+class ListStartTest : public EclipseListTest,
+                      public ::testing::WithParamInterface<ListStartCase> {};
 
 TEST_P(ListStartTest, WhiteWindowTitleEmptyLineHeaderThenTheFirstRow) {
   StartIn("2012");
@@ -119,7 +121,8 @@ TEST_P(ListStartTest, WhiteWindowTitleEmptyLineHeaderThenTheFirstRow) {
   EXPECT_EQ(lines[0].prints[0].y, 0);
   EXPECT_EQ(Render(lines[1]), "/");
   EXPECT_EQ(Render(lines[2]), "0:\"" + GetParam().header + "\"/");
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)].prints[0].y, i * SCREEN_TEXT.lineHeight);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(lines[static_cast<std::size_t>(i)].prints[0].y, i * SCREEN_TEXT.lineHeight);
   EXPECT_EQ(State().listMode, 1);
   EXPECT_EQ(State().listCount, 1) << "the count starts again at 0, then the first row";
 }
@@ -127,8 +130,8 @@ TEST_P(ListStartTest, WhiteWindowTitleEmptyLineHeaderThenTheFirstRow) {
 // The headers with their blanks and ideographic spaces, counted out.
 std::string WindowHeader() {
   const std::string I = IDEOGRAPHIC_SPACE;
-  return Blanks(8) + "年月日" + I + I + Blanks(11) + I + Blanks(2) + "欠け始め" + I + Blanks(7) + I +
-         "最大食分" + Blanks(3) + I + I + "欠け終わり";
+  return Blanks(8) + "年月日" + I + I + Blanks(11) + I + Blanks(2) + "欠け始め" + I + Blanks(7) +
+         I + "最大食分" + Blanks(3) + I + I + "欠け終わり";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -385,8 +388,8 @@ TEST_F(TrackSearchTest, AfterAMissTheSolarSearchJumps13DaysOnTheLunarTo0hOfThe13
     while (std::floor(track_.frames[left].dx) >= -250) ++left;
     const double exit = track_.asked[left];
     const double next = track_.asked[left + 1];
-    if (style == &SOLAR_ROW_SEARCH) EXPECT_EQ(next, exit + 13);
-    else EXPECT_EQ(next, std::floor(exit) + 13);
+    const double expected = style == &SOLAR_ROW_SEARCH ? exit + 13 : std::floor(exit) + 13;
+    EXPECT_EQ(next, expected);
     EXPECT_NE(exit, std::floor(exit)) << "the exit must fall within a day to tell the two apart";
   }
 }
@@ -500,7 +503,8 @@ std::vector<std::string> RunScenario(const std::string& name) {
 }
 
 // The lines after the n-th (from 1) event line equal to `event`, up to the next event line.
-std::vector<std::string> Section(const std::vector<std::string>& log, const std::string& event, int n) {
+std::vector<std::string> Section(const std::vector<std::string>& log, const std::string& event,
+                                 int n) {
   std::vector<std::string> section;
   int seen = 0;
   bool inside = false;
@@ -523,12 +527,15 @@ long CountIn(const std::vector<std::string>& lines, const std::string& part) {
 TEST(ListScenario, FullSolarListThenTheSimulation) {
   const std::vector<std::string> log = RunScenario("list_full_solar_2012.replay");
   EXPECT_EQ(CountIn(log, R"("listCount":49,)"), 3) << "49 rows, and 49 after the click more";
-  const std::vector<std::string> more = Section(log, R"({"event":"click","control":"Command4"})", 1);
+  const std::vector<std::string> more =
+      Section(log, R"({"event":"click","control":"Command4"})", 1);
   EXPECT_EQ(CountIn(more, R"({"canvas":"PrintItems")"), 0);
   EXPECT_EQ(CountIn(more, R"("searchPhase":0,)"), 1) << "the dump after it";
-  const std::vector<std::string> simulation = Section(log, R"({"event":"click","control":"Option5"})", 1);
+  const std::vector<std::string> simulation =
+      Section(log, R"({"event":"click","control":"Option5"})", 1);
   EXPECT_EQ(CountIn(simulation, R"({"canvas":"DrawCircle","center":[400,300],)"
-                                R"("radius":)"), CountIn(simulation, R"("MOON")") + 1)
+                                R"("radius":)"),
+            CountIn(simulation, R"("MOON")") + 1)
       << "the Sun, then its rim once for every Moon";
   EXPECT_EQ(CountIn(simulation, R"("fillStyle":"solid","fillColor":[255,0,0])"), 1);
   EXPECT_EQ(CountIn(simulation, R"({"canvas":"PrintItems","items":["SUN"])"), 1);

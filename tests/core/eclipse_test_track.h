@@ -21,7 +21,7 @@ struct TestTrack {
   double primaryRadius = 15;  // arcminutes
   double moonRadius = 15;
   double (*rawMagnitude)(const EclipseFrame&) = RawSolarMagnitude;
-  std::vector<double> asked;  // the instant of every frame a search asked for, in order
+  std::vector<double> asked;         // the instant of every frame a search asked for, in order
   std::vector<EclipseFrame> frames;  // and the frames it got
 
   EclipseFrame At(double mjd) {

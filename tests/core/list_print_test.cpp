@@ -73,7 +73,8 @@ std::vector<PagePrint> PrintsOf(const std::vector<std::string>& log) {
     if (!std::regex_search(line, m, print)) continue;
     PagePrint p;
     const std::string items = m[1];
-    for (auto i = std::sregex_iterator(items.begin(), items.end(), item); i != std::sregex_iterator(); ++i) {
+    for (auto i = std::sregex_iterator(items.begin(), items.end(), item);
+         i != std::sregex_iterator(); ++i) {
       p.items.push_back((*i)[1]);
     }
     p.endsLine = m[2] == "newline";
@@ -98,7 +99,8 @@ std::vector<PageLine> PageOf(const std::vector<std::string>& log) {
       char x[32];
       std::snprintf(x, sizeof x, "%g:", p.x);
       line.text += x;
-      for (std::size_t i = 0; i < p.items.size(); ++i) line.text += (i ? ",\"" : "\"") + p.items[i] + "\"";
+      for (std::size_t i = 0; i < p.items.size(); ++i)
+        line.text += (i ? ",\"" : "\"") + p.items[i] + "\"";
     }
     if (p.endsLine) {
       line.text += '/';
@@ -151,8 +153,9 @@ TEST_F(ListPrintTest, SolarListOnOnePageInTwips) {
   EXPECT_EQ(page[0].y, 0);
   EXPECT_EQ(page[0].text, "0:\"             日食一覧表\"/");
   EXPECT_EQ(page[1].y, 600);
-  EXPECT_EQ(page[1].text,
-            "0:\"        年月日\u3000\u3000       欠け始め\u3000       最大食分      欠け終わり\" /");
+  EXPECT_EQ(
+      page[1].text,
+      "0:\"        年月日\u3000\u3000       欠け始め\u3000       最大食分      欠け終わり\" /");
   // The year as a number item, one blank before the magnitude, the end minute always at 7400.
   EXPECT_EQ(page[2].y, 900);
   EXPECT_EQ(page[2].text,

@@ -60,13 +60,12 @@ std::optional<ShownFrame> FrameShown(const CanvasRecorder& canvas) {
       shown.magnitude = c.items[1];
       continue;
     }
-    const std::string& unit = c.items[1];
-    const double value = std::stod(c.items[0]);
-    if (unit == "年") shown.year = value;
-    else if (unit == "月") shown.month = value;
-    else if (unit == "日") shown.day = value;
-    else if (unit == "時") shown.hour = value;
-    else if (unit == "分") shown.minute = value;
+    const std::pair<const char*, double ShownFrame::*> fields[] = {
+        {"年", &ShownFrame::year}, {"月", &ShownFrame::month}, {"日", &ShownFrame::day},
+        {"時", &ShownFrame::hour}, {"分", &ShownFrame::minute}};
+    for (const auto& [unit, field] : fields) {
+      if (c.items[1] == unit) shown.*field = std::stod(c.items[0]);
+    }
   }
   if (!drawn) return std::nullopt;
   return shown;
@@ -252,9 +251,11 @@ TEST_F(FrameDrawingTest, SolarFrameCutsTheMoonOutOfTheSunAndEndsItsLine) {
 
   const std::vector<CanvasCall> texts = Texts();
   ASSERT_EQ(texts.size(), 6u);
-  const std::vector<std::pair<double, TextItems>> strip = {
-      {0, {" 2012", "年"}}, {46, {" 5 ", "月"}}, {80, {" 21 ", "日"}},
-      {146, {" 6 ", "時"}}, {175, {" 25 ", "分"}}};
+  const std::vector<std::pair<double, TextItems>> strip = {{0, {" 2012", "年"}},
+                                                           {46, {" 5 ", "月"}},
+                                                           {80, {" 21 ", "日"}},
+                                                           {146, {" 6 ", "時"}},
+                                                           {175, {" 25 ", "分"}}};
   for (std::size_t i = 0; i < strip.size(); ++i) {
     EXPECT_EQ(texts[i].x, strip[i].first);
     EXPECT_EQ(texts[i].y, 0) << "the strip sets its own line, not the box's corner";
@@ -415,9 +416,8 @@ TEST_F(TrackStepTest, AContactThatBeginsWestOfCentreIsDrawnBySolarPassedOverByLu
     SCOPED_TRACE(c.name);
     track_ = TestTrack{};
     track_.primaryRadius = track_.moonRadius = 24;
-    track_.offsets = Lunations(START + 1, 720, [](int pass, double dx) {
-      return pass == 0 ? 50 + 0.5 * dx : 0.0;
-    });
+    track_.offsets = Lunations(START + 1, 720,
+                               [](int pass, double dx) { return pass == 0 ? 50 + 0.5 * dx : 0.0; });
     state_ = AppState{};
     state_.mjd = START;
     canvas_.Forget();
@@ -486,9 +486,7 @@ TEST_F(TrackStepTest, SolarKeepsTheSearchPhaseThroughMinuteStepsLunarResetsItAtE
     SCOPED_TRACE(c.name);
     track_ = TestTrack{};
     // Outside the box west of centre, out of contact for one minute, then touching again.
-    track_.offsets = [](double mjd) {
-      return Offsets{-20, mjd < START + 0.5 / 1440 ? 40.0 : 0.0};
-    };
+    track_.offsets = [](double mjd) { return Offsets{-20, mjd < START + 0.5 / 1440 ? 40.0 : 0.0}; };
     state_ = AppState{};
     state_.mjd = START;
     state_.searchPhase = 2;
@@ -526,8 +524,9 @@ std::vector<std::string> DumpedTimes(const std::vector<std::string>& log) {
     const std::size_t at = line.find(R"("localTime":{"year":)");
     if (line.rfind(R"({"state")", 0) != 0 || at == std::string::npos) continue;
     double y, mo, d, h, mi;
-    if (std::sscanf(line.c_str() + at, R"("localTime":{"year":%lf,"month":%lf,"day":%lf,"hour":%lf,"minute":%lf)",
-                    &y, &mo, &d, &h, &mi) == 5) {
+    if (std::sscanf(line.c_str() + at,
+                    R"("localTime":{"year":%lf,"month":%lf,"day":%lf,"hour":%lf,"minute":%lf)", &y,
+                    &mo, &d, &h, &mi) == 5) {
       char text[128];
       std::snprintf(text, sizeof text, "%g-%g-%g %g:%02g", y, mo, d, h, mi);
       times.push_back(text);
@@ -540,7 +539,8 @@ TEST(ProgressScenario, SolarChartThroughTheEclipseOf2012May21AndOn) {
   const std::vector<std::string> log = RunScenario("progress_solar_2012.replay");
   EXPECT_EQ(DumpedTimes(log),
             (std::vector<std::string>{"2012-5-21 6:25", "2012-5-21 8:59", "2013-11-3 21:27"}));
-  EXPECT_NE(std::find(log.begin(), log.end(), R"({"ui":"timer","enabled":true,"interval":1})"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), R"({"ui":"timer","enabled":true,"interval":1})"),
+            log.end());
 }
 
 TEST(ProgressScenario, LunarChartPausedAndResumed) {

@@ -60,7 +60,8 @@ inline void RunEventLoopFor(int milliseconds) {
   clock.start();
   QTimer wake;  // so that the wait ends by the deadline even without other events
   wake.start(milliseconds);
-  while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  while (clock.elapsed() < milliseconds)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace mirato::testing_qt

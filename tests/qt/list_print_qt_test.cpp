@@ -84,7 +84,7 @@ class ListPrintWindowTest : public ::testing::Test {
 
 TEST_F(ListPrintWindowTest, LunarListOnOnePageAtItsPositionsInTwips) {
   Start("2072");
-  Click(ControlId::Option8);  // 2072 3 4, total 23:48 to 0:59
+  Click(ControlId::Option8);   // 2072 3 4, total 23:48 to 0:59
   Click(ControlId::Command4);  // 2072 8 28, total 0:29 to 1:46
   Click(ControlId::Command7);
   ASSERT_EQ(PagesOf(pdf_), 1);
@@ -95,13 +95,15 @@ TEST_F(ListPrintWindowTest, LunarListOnOnePageAtItsPositionsInTwips) {
   EXPECT_NEAR(XOf(words, QStringLiteral("この間皆既月食"), 600, 6600 + 400), 6600 + 400, 20);
   EXPECT_NEAR(XOf(words, QStringLiteral("2072"), 900, 100), 100, 20);
   EXPECT_NEAR(XOf(words, QStringLiteral("3"), 900, 1040 + 100), 1040 + 100, 20);
-  EXPECT_NEAR(XOf(words, QStringLiteral("59"), 900, 9820 + 100), 9820 + 100, 20) << "the span ends at 0:59";
+  EXPECT_NEAR(XOf(words, QStringLiteral("59"), 900, 9820 + 100), 9820 + 100, 20)
+      << "the span ends at 0:59";
   EXPECT_NEAR(XOf(words, QStringLiteral("0"), 900, 9420 + 100), 9420 + 100, 20);
 
   const double row2 = 1200;
   EXPECT_NEAR(XOf(words, QStringLiteral("28"), row2, 1720 + 100), 1720 + 100, 20);
   EXPECT_NEAR(XOf(words, QStringLiteral("1.23"), row2, 5160 + 400 + 100), 5160 + 400 + 100, 20);
-  EXPECT_NEAR(XOf(words, QStringLiteral("1"), row2, 7400 + 100), 7400 + 100, 20) << "the end minute";
+  EXPECT_NEAR(XOf(words, QStringLiteral("1"), row2, 7400 + 100), 7400 + 100, 20)
+      << "the end minute";
   // The total phase that begins in local hour 0 is on the paper.
   EXPECT_NEAR(XOf(words, QStringLiteral("("), row2, 8120), 8120, 20);
   EXPECT_NEAR(XOf(words, QStringLiteral("0"), row2, 8320 + 100), 8320 + 100, 20);

@@ -44,7 +44,8 @@ TEST_F(ProgressChartWindowTest, WindowKeepsPaintingWhileTicksArriveEveryMillisec
   // Liveness, not speed: both kinds of event keep coming.
   EXPECT_GT(watch.ticks, 50);
   EXPECT_GT(watch.paints, 5);
-  EXPECT_GT(window_.Program().State().mjd, m2200(2012, 5, 21)) << "the chart has reached its eclipse";
+  EXPECT_GT(window_.Program().State().mjd, m2200(2012, 5, 21))
+      << "the chart has reached its eclipse";
 }
 
 TEST_F(ProgressChartWindowTest, FramesReachTheSurfaceAndThePauseStopsThem) {
@@ -52,7 +53,8 @@ TEST_F(ProgressChartWindowTest, FramesReachTheSurfaceAndThePauseStopsThem) {
   testing_qt::ChartWatch watch(window_.SurfaceWidget());
   QElapsedTimer clock;
   clock.start();
-  while (window_.Program().State().searchPhase != 2 && clock.elapsed() < 5000) testing_qt::RunEventLoopFor(10);
+  while (window_.Program().State().searchPhase != 2 && clock.elapsed() < 5000)
+    testing_qt::RunEventLoopFor(10);
   ASSERT_EQ(window_.Program().State().searchPhase, 2) << "a frame was drawn";
   testing_qt::RunEventLoopFor(50);
   const QImage& picture = window_.Surface().Image();
