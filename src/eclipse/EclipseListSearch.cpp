@@ -12,22 +12,14 @@
 #include "eclipse/ColumnPosition.h"
 #include "eclipse/EclipseGeometry.h"
 #include "eclipse/FrameOfView.h"
+#include "eclipse/SearchSteps.h"
 #include "platform/NumberForms.h"
 
 namespace mirato {
 namespace {
 
-constexpr double FAR_EAST_DX = -200;  // beyond it the Moon is far east: 13-day steps
-constexpr double STEP_FAR = 13;       // days
-constexpr double STEP_HOUR = 1.0 / 24;
-constexpr double STEP_MINUTE = 1.0 / 1440;
 constexpr double TOTAL_MAGNITUDE = 1;         // lunar: the Moon wholly inside the umbra
 constexpr const char* MAGNITUDE_GAP = "   ";  // three blanks before the magnitude on the window
-
-// Approach zone: 0 < dx < 200 and -150 < dy < 150, on the frame as computed.
-bool InApproachZone(const EclipseFrame& frame) {
-  return frame.dx > 0 && frame.dx < 200 && frame.dy > -150 && frame.dy < 150;
-}
 
 // Search box: -250 <= dx <= 250 and -200 <= dy <= 200, on the floored offsets.
 bool InSearchBox(const EclipseFrame& frame) {
@@ -178,13 +170,7 @@ FrameAction ExamineFrame(ViewContext& view, const RowSearchStyle& style) {
 // The step after a frame, on its offsets as they stand (floored once the zone was entered).
 void Advance(AppState& s, const RowSearchStyle& style) {
   const EclipseFrame& f = s.frame;
-  if (f.dx < FAR_EAST_DX) {
-    s.mjd = s.mjd + STEP_FAR;
-  } else if (f.dx * f.dx + f.dy * f.dy < style.minuteStepRadiusSquared) {
-    s.mjd = s.mjd + STEP_MINUTE;
-  } else {
-    s.mjd = s.mjd + STEP_HOUR;
-  }
+  s.mjd = s.mjd + StepDays(SearchStepAfter(f, style.minuteStepRadiusSquared));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "eclipse/EclipseGeometry.h"
 #include "eclipse/EclipseViews.h"
 #include "eclipse/FrameOfView.h"
+#include "eclipse/SearchSteps.h"
 #include "platform/NumberForms.h"
 
 namespace mirato {
@@ -24,16 +25,8 @@ constexpr double CENTRE_Y = 300;
 constexpr double STRIP_RIGHT = 300;  // the text strip, from (0, 0)
 constexpr double STRIP_BOTTOM = 15;
 constexpr double TOTAL_ABOVE = 0.99;  // lunar: 1.00 and more is total
-constexpr double FAR_EAST_DX = -200;
-constexpr double STEP_FAR = 13;  // days
-constexpr double STEP_HOUR = 1.0 / 24;
-constexpr double STEP_MINUTE = 1.0 / 1440;
 constexpr const char* MAGNITUDE_LABEL = "\u3000  食分 ";
 
-// The box of the search: 0 < dx < 200 and -150 < dy < 150, all strict.
-bool InSearchBox(const EclipseFrame& frame) {
-  return frame.dx > 0 && frame.dx < 200 && frame.dy > -150 && frame.dy < 150;
-}
 
 // A solid disc: fill and outline in one colour.
 void PaintDisc(Canvas& canvas, double x, double y, double radius, Rgb color) {
@@ -113,7 +106,7 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
     bool draws = false;
     if (s.searchPhase != 0) {
       draws = f.magnitude >= 0;
-    } else if (InSearchBox(f)) {
+    } else if (InApproachZone(f)) {
       s.searchPhase = 1;
       view.canvas.Clear();
       if (style.pointer == PointerRule::FromTheBox) shell.SetBusyPointer(true);
@@ -130,14 +123,9 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
       hourglassShown = true;
     }
 
-    if (f.dx < FAR_EAST_DX) {
-      s.mjd = s.mjd + STEP_FAR;
-    } else if (f.dx * f.dx + f.dy * f.dy < style.minuteStepRadiusSquared) {
-      s.mjd = s.mjd + STEP_MINUTE;
-    } else {
-      s.mjd = s.mjd + STEP_HOUR;
-      if (style.phaseReset == PhaseReset::OnHourlyStep) s.searchPhase = 0;
-    }
+    const SearchStep step = SearchStepAfter(f, style.minuteStepRadiusSquared);
+    s.mjd = s.mjd + StepDays(step);
+    if (step == SearchStep::Hour && style.phaseReset == PhaseReset::OnHourlyStep) s.searchPhase = 0;
     if (style.phaseReset == PhaseReset::AfterEveryStep) s.searchPhase = 0;
   }
 }

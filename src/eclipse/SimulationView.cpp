@@ -8,6 +8,8 @@
 #include "app/Controls.h"
 #include "eclipse/EclipseGeometry.h"
 #include "eclipse/EclipseListSearch.h"
+#include "eclipse/FrameOfView.h"
+#include "eclipse/SearchSteps.h"
 #include "eclipse/EclipseViews.h"
 #include "platform/NumberForms.h"
 #include "time/Calendar.h"
@@ -44,20 +46,12 @@ constexpr double CENTRE_X = 400;
 constexpr double CENTRE_Y = 300;
 constexpr std::int16_t DISPLAY_SCALE = 2;  // pixels per arcminute
 constexpr double DISC_LABEL_Y = 295;
-constexpr double SEARCH_STEP_FAR = 13;          // days, while the Moon is far east
-constexpr double SEARCH_STEP_NEAR = 1.0 / 24;   // one hour: near, and between displayed Moons
-constexpr double FAR_EAST_DX = -200;
 constexpr double TOP_CAPTION_Y = 10;
 constexpr double BOTTOM_CAPTION_Y = 500;
 constexpr Rgb DAY_BACKGROUND = RGB(0, 255, 255);  // cyan
 constexpr Rgb NIGHT_BACKGROUND = RGB(0, 0, 128);  // navy
 constexpr Rgb BRIGHT_WHITE = RGB(255, 255, 255);
 constexpr const char* NIGHT_NOTE = "\u3000ただし、地球の裏側になります。";
-
-// Approach zone: 0 < dx < 200 and -150 < dy < 150, on the frame as computed.
-bool InApproachZone(const EclipseFrame& frame) {
-  return frame.dx > 0 && frame.dx < 200 && frame.dy > -150 && frame.dy < 150;
-}
 
 // Display box: -200 <= dx <= 200 and -150 <= dy <= 150, on the floored offsets.
 bool InDisplayBox(const EclipseFrame& frame) {
@@ -157,7 +151,7 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
     StoreCalendarFields(s, s.frame.localTime);  // the planetarium's precession epoch
     if (s.searchPhase != 1) {
       if (!InApproachZone(s.frame)) {
-        s.mjd = s.mjd + (s.frame.dx < FAR_EAST_DX ? SEARCH_STEP_FAR : SEARCH_STEP_NEAR);
+        s.mjd = s.mjd + (s.frame.dx < FAR_EAST_DX ? STEP_FAR : STEP_HOUR);
         continue;
       }
       StartDisplay(view, style);
@@ -166,19 +160,13 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
     s.frame.dy = std::floor(s.frame.dy);
     if (!InDisplayBox(s.frame)) break;  // not drawn, mjd not advanced
     DrawFrame(view, style);
-    s.mjd = s.mjd + SEARCH_STEP_NEAR;  // inside the box dx >= -200: always the hour
+    s.mjd = s.mjd + STEP_HOUR;  // inside the box dx >= -200: always the hour
   }
   WriteCaption(view, style);
 }
 
-EclipseFrame SolarFrameFor(const AppState& state, double mjd) {
-  return taiyou(mjd, state.observerLongitude, state.observerLatitude);
-}
-
-EclipseFrame LunarFrameFor(const AppState&, double mjd) { return tuki(mjd); }
-
 constexpr SimulationStyle SOLAR_SIMULATION{
-    .frameAt = SolarFrameFor,
+    .frameAt = SolarFrameAt,
     .listRowSearch = hikagami2,
     .hidesPauseButton = true,
     .discColor = RGB(255, 0, 0),  // palette 12, light red: the Sun
@@ -196,7 +184,7 @@ constexpr SimulationStyle SOLAR_SIMULATION{
 };
 
 constexpr SimulationStyle LUNAR_SIMULATION{
-    .frameAt = LunarFrameFor,
+    .frameAt = LunarFrameAt,
     .listRowSearch = gesshoku2,
     .hidesPauseButton = false,
     .discColor = RGB(0, 0, 0),  // palette 0, black: the umbra

@@ -1,0 +1,33 @@
+#pragma once
+// What every eclipse search shares: the zone west of the Sun (or of the umbra's centre) that the
+// Moon enters before an eclipse, and the steps in time by which the searches move towards it.
+#include "eclipse/EclipseFrame.h"
+
+namespace mirato {
+
+inline constexpr double FAR_EAST_DX = -200;  // arcminutes: beyond it the Moon is far east
+inline constexpr double STEP_FAR = 13;       // days, while the Moon is far east
+inline constexpr double STEP_HOUR = 1.0 / 24;
+inline constexpr double STEP_MINUTE = 1.0 / 1440;
+
+// The approach zone: 0 < dx < 200 and -150 < dy < 150 arcminutes, all bounds strict, on the
+// frame's offsets as computed.
+inline bool InApproachZone(const EclipseFrame& frame) {
+  return frame.dx > 0 && frame.dx < 200 && frame.dy > -150 && frame.dy < 150;
+}
+
+enum class SearchStep { Far, Minute, Hour };
+
+// The step of a list or chart search after a frame: 13 days while the Moon is far east, a minute
+// while it is closer than the minute radius (given squared, arcminutes²), an hour otherwise.
+inline SearchStep SearchStepAfter(const EclipseFrame& frame, double minuteRadiusSquared) {
+  if (frame.dx < FAR_EAST_DX) return SearchStep::Far;
+  if (frame.dx * frame.dx + frame.dy * frame.dy < minuteRadiusSquared) return SearchStep::Minute;
+  return SearchStep::Hour;
+}
+
+inline constexpr double StepDays(SearchStep step) {
+  return step == SearchStep::Far ? STEP_FAR : step == SearchStep::Minute ? STEP_MINUTE : STEP_HOUR;
+}
+
+}  // namespace mirato
