@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ReplayScript.h"
+#include "scenarios.h"
 #include "app/Constants.h"
 #include "platform/Color.h"
 #include "platform/recording/RecordingShell.h"
@@ -264,13 +265,6 @@ TEST_F(BarTest, TheNamesAndTheMoonsAgeAreDrawnOverThePicture) {
 
 // ---- Whole sessions through the replay --------------------------------------------------------
 
-std::vector<std::string> RunScenario(const std::string& name) {
-  std::ifstream file(std::string(MIRATO_SCENARIO_DIR) + "/" + name);
-  if (!file) throw std::runtime_error("no scenario " + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return Replay(text.str());
-}
 
 // The log cut into the lines of each event (the event line first).
 std::vector<std::vector<std::string>> ByEvent(const std::vector<std::string>& log) {

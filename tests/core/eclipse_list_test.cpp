@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ReplayScript.h"
+#include "scenarios.h"
 #include "app/Controller.h"
 #include "eclipse/EclipseListSearch.h"
 #include "eclipse_canvas_recorder.h"
@@ -494,13 +495,6 @@ TEST_F(TrackSearchTest, OfEqualGreatestMagnitudesTheFirstFrameKeepsTheTime) {
 
 // ---- A whole session through the replay -----------------------------------------------------
 
-std::vector<std::string> RunScenario(const std::string& name) {
-  std::ifstream file(std::string(MIRATO_SCENARIO_DIR) + "/" + name);
-  if (!file) throw std::runtime_error("no scenario " + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return Replay(text.str());
-}
 
 // The lines after the n-th (from 1) event line equal to `event`, up to the next event line.
 std::vector<std::string> Section(const std::vector<std::string>& log, const std::string& event,

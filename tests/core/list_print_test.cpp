@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ReplayScript.h"
+#include "scenarios.h"
 #include "StateDump.h"
 #include "app/Controller.h"
 #include "eclipse_canvas_recorder.h"
@@ -240,13 +241,6 @@ TEST_F(ListPrintTest, FullListEndsAt15300Twips) {
 
 // ---- Whole sessions through the replay -------------------------------------------------------
 
-std::vector<std::string> RunScenario(const std::string& name) {
-  std::ifstream file(std::string(MIRATO_SCENARIO_DIR) + "/" + name);
-  if (!file) throw std::runtime_error("no scenario " + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return Replay(text.str());
-}
 
 TEST(ListPrintScenario, SolarListOfFourRowsPrinted) {
   const std::vector<PageLine> page = PageOf(RunScenario("list_solar_2012.replay"));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ReplayScript.h"
+#include "scenarios.h"
 #include "app/Controller.h"
 #include "eclipse/ProgressChart.h"
 #include "eclipse_canvas_recorder.h"
@@ -509,13 +510,6 @@ TEST_F(TrackStepTest, SolarKeepsTheSearchPhaseThroughMinuteStepsLunarResetsItAtE
 
 // ---- Whole sessions through the replay -------------------------------------------------------
 
-std::vector<std::string> RunScenario(const std::string& name) {
-  std::ifstream file(std::string(MIRATO_SCENARIO_DIR) + "/" + name);
-  if (!file) throw std::runtime_error("no scenario " + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return Replay(text.str());
-}
 
 // The local times of the frames in the state dumps, as "year-month-day hour:minute".
 std::vector<std::string> DumpedTimes(const std::vector<std::string>& log) {

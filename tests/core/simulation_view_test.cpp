@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ReplayScript.h"
+#include "scenarios.h"
 #include "app/Constants.h"
 #include "eclipse/EclipseViews.h"
 #include "platform/CanvasBase.h"
@@ -129,17 +130,7 @@ std::vector<Json> ParseLog(const std::vector<std::string>& lines) {
   return log;
 }
 
-std::string ReadScenario(const std::string& name) {
-  std::ifstream file(std::string(MIRATO_SCENARIO_DIR) + "/" + name);
-  if (!file) throw std::runtime_error("no scenario " + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-std::vector<Json> ReplayScenario(const std::string& name) {
-  return ParseLog(Replay(ReadScenario(name)));
-}
+std::vector<Json> ReplayScenario(const std::string& name) { return ParseLog(RunScenario(name)); }
 
 // The lines after the n-th event line naming `what` (the event itself or its control), up to the
 // next event line.

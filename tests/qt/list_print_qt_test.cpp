@@ -10,63 +10,28 @@
 #include <gtest/gtest.h>
 
 #include "app/qt/MainWindow.h"
+#include "window_helpers.h"
 
 namespace mirato {
 namespace {
 
-struct Word {
-  QString text;
-  double xMin = 0, yMin = 0;  // points, from the top-left corner of the page
-};
-
-// The words of a PDF with their boxes (pdftotext -bbox).
-std::vector<Word> WordsOf(const QString& pdf) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  process.waitForFinished();
-  const QString html = QString::fromUtf8(process.readAllStandardOutput());
-  static const QRegularExpression word(
-      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-  std::vector<Word> words;
-  for (auto match = word.globalMatch(html); match.hasNext();) {
-    const auto m = match.next();
-    words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-  }
-  return words;
-}
-
-int PagesOf(const QString& pdf) {
-  QProcess info;
-  info.start(QStringLiteral("pdfinfo"), {pdf});
-  info.waitForFinished();
-  const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                     .match(QString::fromUtf8(info.readAllStandardOutput()));
-  return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
+using testing_qt::PdfWord;
+using testing_qt::PagesOfPdf;
+using testing_qt::WordsOfPdf;
 
 constexpr double TWIPS_PER_POINT = 20;
 
 class ListPrintWindowTest : public ::testing::Test {
  protected:
   void Start(const char* year) {
-    window_.SetAskTextForTest([year](const std::string&) { return std::string(year); });
-    window_.resize(1024, 768);
-    window_.show();
-    window_.Start();
+    testing_qt::ShowAndStart(window_, year);
     window_.SetPdfTargetForTest(pdf_);
   }
-  void Click(ControlId id) {
-    QWidget* control = window_.Control(id);
-    if (auto* option = qobject_cast<QRadioButton*>(control)) {
-      QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    } else {
-      QTest::mouseClick(control, Qt::LeftButton);
-    }
-  }
+  void Click(ControlId id) { testing_qt::Click(window_, id); }
   // The x in twips of the word with this text on the line at y twips that stands nearest to x.
-  double XOf(const std::vector<Word>& words, const QString& text, double yTwips, double xTwips) {
+  double XOf(const std::vector<PdfWord>& words, const QString& text, double yTwips, double xTwips) {
     double best = -1e9;
-    for (const Word& w : words) {
+    for (const PdfWord& w : words) {
       const double x = w.xMin * TWIPS_PER_POINT;
       if (w.text == text && std::abs(w.yMin * TWIPS_PER_POINT - yTwips) < 60 &&
           std::abs(x - xTwips) < std::abs(best - xTwips)) {
@@ -87,8 +52,8 @@ TEST_F(ListPrintWindowTest, LunarListOnOnePageAtItsPositionsInTwips) {
   Click(ControlId::Option8);   // 2072 3 4, total 23:48 to 0:59
   Click(ControlId::Command4);  // 2072 8 28, total 0:29 to 1:46
   Click(ControlId::Command7);
-  ASSERT_EQ(PagesOf(pdf_), 1);
-  const std::vector<Word> words = WordsOf(pdf_);
+  ASSERT_EQ(PagesOfPdf(pdf_), 1);
+  const std::vector<PdfWord> words = WordsOfPdf(pdf_);
 
   // Each value stands one blank (100 twips) after the x of its column.
   EXPECT_NEAR(XOf(words, QStringLiteral("月食一覧表"), 0, 1300), 1300, 20);
@@ -114,8 +79,8 @@ TEST_F(ListPrintWindowTest, LunarListOnOnePageAtItsPositionsInTwips) {
 TEST_F(ListPrintWindowTest, SimulationPrintsTheWindowsPicture) {
   Start("2012");
   Click(ControlId::Command7);
-  EXPECT_EQ(PagesOf(pdf_), 1);
-  EXPECT_TRUE(WordsOf(pdf_).empty()) << "a picture, no text";
+  EXPECT_EQ(PagesOfPdf(pdf_), 1);
+  EXPECT_TRUE(WordsOfPdf(pdf_).empty()) << "a picture, no text";
 }
 
 }  // namespace

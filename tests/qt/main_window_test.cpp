@@ -9,6 +9,7 @@
 
 #include "app/qt/MainWindow.h"
 #include "platform/qt/CanvasWidget.h"
+#include "window_helpers.h"
 
 namespace mirato {
 namespace {
@@ -26,14 +27,7 @@ class MainWindowTest : public ::testing::Test {
     window_.show();
   }
 
-  void Click(ControlId id) {
-    QWidget* control = window_.Control(id);
-    if (auto* option = qobject_cast<QRadioButton*>(control)) {
-      QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    } else {
-      QTest::mouseClick(control, Qt::LeftButton);
-    }
-  }
+  void Click(ControlId id) { testing_qt::Click(window_, id); }
 
   std::string answer_ = "2012";
   std::string offered_;

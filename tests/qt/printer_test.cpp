@@ -1,35 +1,16 @@
 // The printer page in twips, printed into a real PDF and read back with poppler's pdftotext.
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPrinter.h"
+#include "window_helpers.h"
 
 namespace mirato {
 namespace {
 
-struct Word {
-  QString text;
-  double xMin, yMin;
-};
-
-// The words of a PDF with their boxes in points (pdftotext -bbox).
-std::vector<Word> WordsOf(const QString& pdf) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  process.waitForFinished();
-  const QString html = QString::fromUtf8(process.readAllStandardOutput());
-  static const QRegularExpression word(
-      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-  std::vector<Word> words;
-  for (auto match = word.globalMatch(html); match.hasNext();) {
-    const auto m = match.next();
-    words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-  }
-  return words;
-}
+using testing_qt::PdfWord;
+using testing_qt::WordsOfPdf;
 
 TEST(QtPrinter, TextStandsAtItsPositionInTwips) {
   QTemporaryDir dir;
@@ -48,14 +29,14 @@ TEST(QtPrinter, TextStandsAtItsPositionInTwips) {
   printer.PrintItems({" 45 "}, Ending::NewLine);
   printer.EndDocument();
 
-  const std::vector<Word> words = WordsOf(pdf);
+  const std::vector<PdfWord> words = WordsOfPdf(pdf);
   ASSERT_GE(words.size(), 3u);
   const auto find = [&](const QString& text) {
-    for (const Word& w : words) {
+    for (const PdfWord& w : words) {
       if (w.text == text) return w;
     }
     ADD_FAILURE() << "no word " << text.toStdString();
-    return Word{};
+    return PdfWord{};
   };
   // One blank (100 twips) before the digit; 20 twips to the point.
   EXPECT_NEAR(find(QStringLiteral("5")).xMin, (1040 + 100) / 20.0, 1.0);
@@ -75,10 +56,7 @@ TEST(QtPrinter, WindowPictureIsOnePage) {
   SetUpForTwips(*device);
   QtPrinter printer(std::move(device), picture);
   printer.PrintWindowImage();
-  QProcess info;
-  info.start(QStringLiteral("pdfinfo"), {pdf});
-  info.waitForFinished();
-  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\b")));
+  EXPECT_EQ(testing_qt::PagesOfPdf(pdf), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/qt/MainWindow.h"
+#include "window_helpers.h"
 #include "chart_watch.h"
 #include "platform/qt/CanvasWidget.h"
 #include "time/Calendar.h"
@@ -16,16 +17,9 @@ namespace {
 class ProgressChartWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.SetAskTextForTest([](const std::string&) { return std::string("2012"); });
-    window_.resize(1024, 768);
-    window_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    window_.Start();
+    testing_qt::ShowAndStart(window_);
   }
-  void Click(ControlId id) {
-    auto* option = qobject_cast<QRadioButton*>(window_.Control(id));
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-  }
+  void Click(ControlId id) { testing_qt::Click(window_, id); }
 
   MainWindow window_;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/qt/MainWindow.h"
+#include "window_helpers.h"
 
 namespace mirato {
 namespace {
@@ -12,10 +13,7 @@ namespace {
 class SimulationViewQtTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.SetAskTextForTest([](const std::string&) { return std::string("2012"); });
-    window_.resize(1024, 768);
-    window_.show();
-    window_.Start();
+    testing_qt::ShowAndStart(window_);
   }
 
   QRgb PixelAt(int x, int y) { return window_.Surface().Image().pixel(x, y); }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/qt/MainWindow.h"
+#include "window_helpers.h"
 #include "platform/qt/CanvasWidget.h"
 
 namespace mirato {
@@ -15,12 +16,8 @@ namespace {
 class SkyViewsOnTheWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.SetAskTextForTest([](const std::string&) { return std::string("2012"); });
-    window_.resize(1024, 768);
-    window_.show();
-    window_.Start();
-    auto* option = qobject_cast<QRadioButton*>(window_.Control(ControlId::Option3));
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    testing_qt::ShowAndStart(window_);
+    testing_qt::Click(window_, ControlId::Option3);
   }
 
   void PressBar(int x, int y = 475) {

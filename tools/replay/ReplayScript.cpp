@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -153,6 +154,14 @@ bool ReplaySession::RunScript(std::istream& script, std::string* error) {
     }
   }
   return true;
+}
+
+std::vector<std::string> ReplayFile(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::stringstream script;
+  script << file.rdbuf();
+  return Replay(script.str());
 }
 
 std::vector<std::string> Replay(std::string_view script) {
