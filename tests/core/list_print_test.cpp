@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ReplayScript.h"
+#include "log_json.h"
 #include "scenarios.h"
 #include "StateDump.h"
 #include "app/Controller.h"
@@ -65,22 +65,15 @@ class ListPrintTest : public ::testing::Test {
 };
 
 std::vector<PagePrint> PrintsOf(const std::vector<std::string>& log) {
-  static const std::regex print(
-      R"x(\{"printer":"PrintItems","items":\[(.*)\],"ending":"(none|newline)","textBefore":\[([-0-9.e]+),([-0-9.e]+)\])x");
-  static const std::regex item(R"x("((?:[^"\\]|\\.)*)")x");
   std::vector<PagePrint> prints;
   for (const std::string& line : log) {
-    std::smatch m;
-    if (!std::regex_search(line, m, print)) continue;
+    const Json entry = JsonReader(line).Value();
+    if (entry["printer"].text != "PrintItems") continue;
     PagePrint p;
-    const std::string items = m[1];
-    for (auto i = std::sregex_iterator(items.begin(), items.end(), item);
-         i != std::sregex_iterator(); ++i) {
-      p.items.push_back((*i)[1]);
-    }
-    p.endsLine = m[2] == "newline";
-    p.x = std::stod(m[3]);
-    p.y = std::stod(m[4]);
+    for (const Json& item : entry["items"].items) p.items.push_back(item.text);
+    p.endsLine = entry["ending"].text == "newline";
+    p.x = entry["textBefore"][0].number;
+    p.y = entry["textBefore"][1].number;
     prints.push_back(p);
   }
   return prints;
