@@ -15,11 +15,13 @@ CanvasWidget::CanvasWidget(QtCanvas& canvas, QWidget* parent) : QWidget(parent),
 void CanvasWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QImage& picture = canvas_.Image();
-  const QRect exposed = event->rect();
   const qreal ratio = picture.devicePixelRatio();
-  const QRectF source(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
-                      exposed.height() * ratio);
-  painter.drawImage(QRectF(exposed), picture, source);
+  // Only what changed or was uncovered: a progress chart changes a few small places a tick.
+  for (const QRect& exposed : event->region()) {
+    const QRectF source(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
+                        exposed.height() * ratio);
+    painter.drawImage(QRectF(exposed), picture, source);
+  }
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent*) { canvas_.Cover(size(), devicePixelRatioF()); }
