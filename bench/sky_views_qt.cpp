@@ -71,15 +71,3 @@ BENCHMARK(BM_SkyRedraw_NoPainting)->Arg(Planetarium)->Arg(StarChart)->Unit(bench
 
 }  // namespace
 }  // namespace mirato
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
-  QApplication app(argc, argv);
-  QApplication::setFont(mirato::ScreenFont());
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

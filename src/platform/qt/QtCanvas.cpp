@@ -68,11 +68,36 @@ void QtCanvas::Changed(const QRect& logical) {
   if (changed_) changed_(logical);
 }
 
-// Fills a rectangle given in device pixels (the painter works in logical ones).
+// Fills a rectangle given in device pixels, clipped to the picture, straight into its memory:
+// circles and boxes are rows of pixels, and a large disc is hundreds of them. Only the pixels that
+// change are reported for repainting: a progress chart paints its moving disc in the background
+// colour, and most of that disc changes nothing.
 void QtCanvas::FillDeviceRect(int x, int y, int width, int height, const QColor& color) {
-  if (width <= 0 || height <= 0) return;
+  const int left = std::max(x, 0), top = std::max(y, 0);
+  const int right = std::min(x + width, image_.width());
+  const int bottom = std::min(y + height, image_.height());
+  if (left >= right || top >= bottom) return;
+  const QRgb value = color.rgb();
+  for (int row = top; row < bottom; ++row) {
+    QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+    int first = left;
+    while (first < right && line[first] == value) ++first;
+    if (first == right) continue;
+    int last = right - 1;
+    while (line[last] == value) --last;
+    std::fill(line + first, line + last + 1, value);
+    dirty_ |= QRect(first, row, last - first + 1, 1);
+  }
+}
+
+// Reports the pixels that FillDeviceRect changed since the last report, in logical pixels.
+void QtCanvas::ReportFilled() {
+  if (dirty_.isNull()) return;
   const qreal ratio = image_.devicePixelRatio();
-  Painter().fillRect(QRectF(x / ratio, y / ratio, width / ratio, height / ratio), color);
+  const QRectF logical(dirty_.x() / ratio, dirty_.y() / ratio, dirty_.width() / ratio,
+                       dirty_.height() / ratio);
+  dirty_ = QRect();
+  Changed(logical.toAlignedRect());
 }
 
 void QtCanvas::PaintClear(Rgb color) {
@@ -116,7 +141,7 @@ void QtCanvas::PaintBox(double x1, double y1, double x2, double y2, Rgb outline,
     FillDeviceRect(dx, dy, std::min(t, w), h, color);
     FillDeviceRect(dx + w - std::min(t, w), dy, std::min(t, w), h, color);
   }
-  Changed(QRect(QPoint(left, top), QPoint(right, bottom)));
+  ReportFilled();
 }
 
 // Circles are filled by integer spans with dx² + dy² <= r(r + 1), which keeps them symmetric; the
@@ -146,14 +171,13 @@ void QtCanvas::PaintCircle(double x, double y, double radius, Rgb outline, const
       FillDeviceRect(cx + in + 1, cy + dy, outer - in, 1, rim);
     }
   }
-  const int extent = RoundToPixel(std::fabs(radius)) + 1;
-  Changed(QRect(RoundToPixel(x) - extent, RoundToPixel(y) - extent, 2 * extent + 1, 2 * extent + 1));
+  ReportFilled();
 }
 
 void QtCanvas::PaintPixel(double x, double y, Rgb color) {
   const int ratio = static_cast<int>(std::lround(image_.devicePixelRatio()));
   FillDeviceRect(RoundToPixel(x) * ratio, RoundToPixel(y) * ratio, ratio, ratio, ToQColor(color));
-  Changed(QRect(RoundToPixel(x), RoundToPixel(y), 1, 1));
+  ReportFilled();
 }
 
 void QtCanvas::PaintText(double x, double y, const std::string& text, Rgb color) {

@@ -39,12 +39,14 @@ class QtCanvas final : public CanvasBase {
   QPainter& Painter();
   void EndPainting();
   void FillDeviceRect(int x, int y, int width, int height, const QColor& color);
+  void ReportFilled();
   void Changed(const QRect& logical);
 
   QImage image_;
   std::optional<QPainter> painter_;
   QFont font_;
   int ascent_ = 11;
+  QRect dirty_;  // device pixels changed by FillDeviceRect, not reported yet
   std::function<void(const QRect&)> changed_;
 };
 
