@@ -26,13 +26,6 @@ bool InSearchBox(const EclipseFrame& frame) {
   return !(frame.dx < -250 || frame.dx > 250 || frame.dy < -200 || frame.dy > 200);
 }
 
-// One column of a row: its x (moved right for a value below 10), then its items on the same line.
-void PrintColumn(Canvas& canvas, double value, double x, double xBelowTen, const TextItems& items,
-                 Ending ending = Ending::None) {
-  canvas.SetTextX(ColumnX(value, x, xBelowTen));
-  canvas.PrintItems(items, ending);
-}
-
 // The frame at mjd with its raw magnitude; the minute rounded half up, as every list time is.
 // The rounded local time goes to the calendar fields, as every conversion of a date leaves it.
 void ComputeFrame(AppState& s, const RowSearchStyle& style) {

@@ -14,13 +14,6 @@ constexpr double HEADER_Y = 600;       // twips
 constexpr double LINE_PITCH = 15 * TWIPS_PER_UNIT;  // row i stands at (i + 2) lines
 constexpr double END_MINUTE_X = 7400;               // one place for one and two digits
 
-// One column: its x in twips (x for values of 10 and more, xBelowTen below 10), then its items.
-void PrintColumn(Printer& printer, double value, double x, double xBelowTen,
-                 const TextItems& items) {
-  printer.SetTextX(ColumnX(value, x, xBelowTen));
-  printer.PrintItems(items, Ending::None);
-}
-
 // One row at its line; the year stands at x 0, where the line before ended. The year is a number
 // item here (with its trailing blank), and one blank stands before the magnitude.
 void PrintRow(Printer& printer, const EclipseListRow& row, int number, bool withTotalPhase) {

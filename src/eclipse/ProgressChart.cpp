@@ -41,8 +41,7 @@ void WriteTimeStrip(Canvas& canvas, const CalendarDate& t) {
   canvas.SetTextY(0);
   canvas.PrintItems({SignedText(t.year), "年"}, Ending::None);
   const auto column = [&](double value, double x, const char* unit) {
-    canvas.SetTextX(ColumnX(value, x, x + 6));
-    canvas.PrintItems({NumberItem(value), unit}, Ending::None);
+    PrintColumn(canvas, value, x, x + 6, {NumberItem(value), unit});
   };
   column(t.month, 40, "月");
   column(t.day, 80, "日");
