@@ -23,6 +23,10 @@ class Controller {
   // One tick of Timer1.
   void TimerTick();
 
+  // How the eclipse searches step (fast unless chosen otherwise); the results are the same.
+  void SetSearchMethod(SearchMethod method) { view_.search = method; }
+  SearchMethod Search() const { return view_.search; }
+
   const AppState& State() const { return state_; }
   AppState& MutableState() { return state_; }  // for tests and the replay tool
   bool Ended() const { return ended_; }

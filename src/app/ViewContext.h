@@ -1,6 +1,8 @@
 #pragma once
-// What a view works on: the state record, the window's drawing surface and the window around it.
+// What a view works on: the state record, the window's drawing surface and the window around it,
+// and how the eclipse searches step.
 #include "app/AppState.h"
+#include "app/SearchMethod.h"
 #include "platform/Canvas.h"
 #include "platform/Shell.h"
 
@@ -10,6 +12,7 @@ struct ViewContext {
   AppState& state;
   Canvas& canvas;
   Shell& shell;
+  SearchMethod search = SearchMethod::Fast;
 };
 
 }  // namespace mirato

@@ -1,10 +1,12 @@
 // mirato-replay: runs a script of user events against the program without a window and prints
 // one JSON object per line for every operation (docs/replay.md).
 //
-//   mirato_replay [--digits N] [script]     (the script from standard input when no file is named)
+//   mirato_replay [--digits N] [--search fast|reference] [script]
+//   (the script from standard input when no file is named)
 //
 // --digits N writes every number rounded to N significant digits (1 to 17), the form of the
-// golden logs in tests/golden.
+// golden logs in tests/golden. --search chooses how the eclipse searches step (default fast);
+// both methods give the same log.
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -48,7 +50,7 @@ class RoundingLineBuffer : public std::streambuf {
 };
 
 int Usage() {
-  std::cerr << "usage: mirato_replay [--digits N] [script]\n";
+  std::cerr << "usage: mirato_replay [--digits N] [--search fast|reference] [script]\n";
   return 2;
 }
 
@@ -57,16 +59,23 @@ int Usage() {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   int digits = 0;
+  mirato::SearchMethod search = mirato::SearchMethod::Fast;
   int next = 1;
-  if (next < argc && std::string_view(argv[next]) == "--digits") {
-    if (next + 1 >= argc) return Usage();
-    const std::string_view text(argv[next + 1]);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), digits);
-    if (error != std::errc() || end != text.data() + text.size() || digits < 1 || digits > 17) {
-      return Usage();
+  for (; next + 1 < argc; next += 2) {
+    const std::string_view option(argv[next]), text(argv[next + 1]);
+    if (option == "--digits") {
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), digits);
+      if (error != std::errc() || end != text.data() + text.size() || digits < 1 || digits > 17) {
+        return Usage();
+      }
+    } else if (option == "--search") {
+      if (text != "fast" && text != "reference") return Usage();
+      search = text == "fast" ? mirato::SearchMethod::Fast : mirato::SearchMethod::Reference;
+    } else {
+      break;
     }
-    next += 2;
   }
+  if (next < argc && std::string_view(argv[next]).starts_with("--")) return Usage();
   if (argc - next > 1) return Usage();
 
   RoundingLineBuffer rounding(std::cout, digits);
@@ -76,6 +85,7 @@ int main(int argc, char** argv) {
   mirato::EventLog log(&out);
   log.SetKeepLines(false);
   mirato::ReplaySession session(log);
+  session.Program().SetSearchMethod(search);
   std::string error;
   bool ok = false;
   if (next < argc) {
