@@ -4,8 +4,8 @@
 // surface that paints nothing. The searches must stay well below what a click can wait for.
 #include <benchmark/benchmark.h>
 
-#include "app/AppState.h"
-#include "app/Constants.h"
+#include "state/AppState.h"
+#include "constants/Constants.h"
 #include "eclipse/EclipseGeometry.h"
 #include "eclipse/EclipseViews.h"
 #include "platform/CanvasBase.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "eclipse/EclipseViews.h"
 #include "platform/CanvasBase.h"
 #include "platform/recording/RecordingShell.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "ephemeris/Planets.h"
 #include "ephemeris/SunAndMoon.h"
 #include "time/Observer.h"
@@ -45,7 +45,7 @@ struct Vector3 {
 // Moon's geocentric vector; with the Sun, the positions a frame needs.
 Vector3 TopocentricMoon(const EquatorialPosition& moon, double mjd, double longitude,
                         double latitude) {
-  const double rho = m4500(latitude) / 6378.16;
+  const double rho = m4500(latitude) / EARTH_RADIUS_KM;
   const double geocentric = m4400(latitude, 0);
   const double theta = m4800(mjd, longitude);
   const Vector3 observer{rho * std::cos(geocentric) * std::cos(theta),

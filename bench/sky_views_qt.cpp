@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "app/AppState.h"
-#include "app/Constants.h"
+#include "state/AppState.h"
+#include "constants/Constants.h"
 #include "platform/CanvasBase.h"
 #include "platform/Color.h"
 #include "platform/qt/CanvasWidget.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "platform/NumberForms.h"
 #include "platform/ReadNumber.h"
 #include "time/Calendar.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The main window's behaviour without the toolkit: it owns the state record and implements every
 // event of the window against the drawing surface and the shell.
-#include "app/AppState.h"
-#include "app/Controls.h"
-#include "app/ViewContext.h"
+#include "state/AppState.h"
+#include "platform/Controls.h"
+#include "state/ViewContext.h"
 #include "app/Views.h"
 
 namespace mirato {

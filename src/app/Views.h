@@ -2,7 +2,7 @@
 // The views as the controller reaches them: one entry each, so that tests can stand in for them.
 #include <functional>
 
-#include "app/ViewContext.h"
+#include "state/ViewContext.h"
 
 namespace mirato {
 

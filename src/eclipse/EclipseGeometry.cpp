@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "time/Calendar.h"
 
 namespace mirato {

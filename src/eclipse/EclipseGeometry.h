@@ -7,7 +7,7 @@
 // Offsets are differences of right ascension and declination in arcminutes, not multiplied by
 // the cosine of the declination. Local time is always Universal Time + 0.375 day, whatever the
 // observer's longitude. Neither frame tests whether the body is above the observer's horizon.
-#include "eclipse/EclipseFrame.h"
+#include "state/EclipseFrame.h"
 #include "time/CalendarDate.h"
 
 namespace mirato {

@@ -2,8 +2,8 @@
 // The row searches of the eclipse lists: each call searches on from mjd for the next eclipse in
 // which the discs touch and adds its row to the list on the window. The simulation views hand
 // over to them when listMode is 1.
-#include "app/ViewContext.h"
-#include "eclipse/EclipseFrame.h"
+#include "state/ViewContext.h"
+#include "state/EclipseFrame.h"
 
 namespace mirato {
 

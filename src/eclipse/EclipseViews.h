@@ -1,6 +1,6 @@
 #pragma once
 // The eclipse displays, as the controller calls them.
-#include "app/ViewContext.h"
+#include "state/ViewContext.h"
 
 namespace mirato {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The frame an eclipse display computes at mjd, in the one form every search takes it: the solar
 // frame for the state's observer, the lunar frame (geocentric, no observer).
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "eclipse/EclipseGeometry.h"
 
 namespace mirato {

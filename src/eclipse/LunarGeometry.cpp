@@ -1,14 +1,13 @@
 // tuki: the Moon against the centre of the Earth's umbra, both from the Earth's centre.
 #include <cmath>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "eclipse/EclipseGeometry.h"
 #include "ephemeris/SunAndMoon.h"
 
 namespace mirato {
 namespace {
 
-constexpr double EARTH_RADIUS_KM = 6378.16;  // the unit of the Moon's distance; gives the parallax
 constexpr double MOON_RADIUS_KM = 1738;      // the lunar frame's; the solar frame uses 1738.68
 // The umbra's radius at the Moon's distance over the Moon's horizontal parallax.
 constexpr double UMBRA_PER_PARALLAX = 0.76;

@@ -2,8 +2,8 @@
 // The eclipse progress charts: one step per tick of the timer, which draws one frame of the
 // eclipse in progress or searches on until it can. hikagami3 and gesshoku3, the steps as the
 // controller calls them, are declared with the other eclipse displays.
-#include "app/ViewContext.h"
-#include "eclipse/EclipseFrame.h"
+#include "state/ViewContext.h"
+#include "state/EclipseFrame.h"
 
 namespace mirato {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What every eclipse search shares: the zone west of the Sun (or of the umbra's centre) that the
 // Moon enters before an eclipse, and the steps in time by which the searches move towards it.
-#include "eclipse/EclipseFrame.h"
+#include "state/EclipseFrame.h"
 
 namespace mirato {
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/Controls.h"
 #include "eclipse/EclipseGeometry.h"
 #include "eclipse/EclipseListSearch.h"
-#include "eclipse/FrameOfView.h"
-#include "eclipse/SearchSteps.h"
 #include "eclipse/EclipseViews.h"
+#include "eclipse/FrameOfView.h"
+#include "eclipse/GregorianNote.h"
+#include "eclipse/SearchSteps.h"
+#include "platform/Controls.h"
 #include "platform/NumberForms.h"
-#include "time/Calendar.h"
 
 namespace mirato {
 namespace {
@@ -132,7 +132,7 @@ void WriteCaption(ViewContext& view, const SimulationStyle& style) {
   canvas.PrintItems({style.captionTitle, NumberItem(start.year), NumberItem(start.month),
                      NumberItem(start.day)},
                     Ending::None);
-  julius(canvas, start.year, start.month, start.day);
+  PrintGregorianNote(canvas, start.year, start.month, start.day);
   canvas.PrintItems({NumberItem(start.startHour), style.captionHourText}, Ending::None);
   if (start.startMinute == style.noteWhenNightFlag) canvas.PrintItems({NIGHT_NOTE}, style.noteEnding);
 }

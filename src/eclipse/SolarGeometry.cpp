@@ -1,7 +1,7 @@
 // taiyou: the Moon seen from the observer's place against the Sun seen from the Earth's centre.
 #include <cmath>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "eclipse/EclipseGeometry.h"
 #include "ephemeris/SunAndMoon.h"
 #include "time/Observer.h"
@@ -9,7 +9,6 @@
 namespace mirato {
 namespace {
 
-constexpr double EARTH_RADIUS_KM = 6378.16;    // equatorial: the unit of the Moon's distance
 constexpr double ASTRONOMICAL_UNIT_KM = 149597870;
 constexpr double SUN_RADIUS_KM = 695989;
 constexpr double MOON_RADIUS_KM = 1738.68;      // the solar frame's; the lunar frame uses 1738

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 
 namespace mirato {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "time/Observer.h"
 
 namespace mirato {

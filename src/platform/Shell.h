@@ -4,7 +4,7 @@
 // program. The Qt main window implements it; tests and the replay tool record it.
 #include <string>
 
-#include "app/Controls.h"
+#include "platform/Controls.h"
 
 namespace mirato {
 

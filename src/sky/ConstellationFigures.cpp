@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "platform/Color.h"
 
 namespace mirato {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "platform/Color.h"
 #include "platform/NumberForms.h"
 #include "sky/ConstellationFigures.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The control bar of the sky views: thirteen cells between y 450 and 500 under the picture, and
 // the local date line in the top-left corner; the commands its cells give to a mouse press.
-#include "app/AppState.h"
-#include "app/ViewContext.h"
+#include "state/AppState.h"
+#include "state/ViewContext.h"
 #include "platform/Canvas.h"
 #include "time/CalendarDate.h"
 

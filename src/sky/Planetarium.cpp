@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "platform/Color.h"
 #include "sky/ControlBar.h"
 #include "sky/SkyBodies.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "platform/Canvas.h"
 #include "sky/ConstellationFigures.h"
 #include "sky/ScreenPoint.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "ephemeris/FundamentalArguments.h"
 #include "ephemeris/Planets.h"
 #include "ephemeris/Precession.h"

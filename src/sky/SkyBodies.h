@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "platform/Canvas.h"
 #include "sky/Planetarium.h"
 

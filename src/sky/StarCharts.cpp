@@ -3,7 +3,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "platform/Color.h"
 #include "platform/NumberForms.h"
 #include "sky/ControlBar.h"

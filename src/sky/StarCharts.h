@@ -2,7 +2,7 @@
 // The star charts on a black field of 800 by 600 pixels: the rectangular chart (viewMode 5),
 // 4 pixels to the degree with right ascension growing to the left, and the north and south polar
 // maps (viewMode 6 and 7) about (400, 250). chartHour (0, 6, 12, 18) turns all three.
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "platform/Canvas.h"
 #include "sky/ConstellationFigures.h"
 #include "sky/ScreenPoint.h"

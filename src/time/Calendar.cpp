@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "app/Constants.h"
-#include "platform/NumberForms.h"
+#include "constants/Constants.h"
 
 namespace mirato {
 namespace {
@@ -104,7 +103,7 @@ CalendarDate m2400(double mjd) {
 
 double m2000(double year) { return m2200(year, 1, 1) - LOCAL_OFFSET_DAYS; }
 
-std::optional<CalendarDate> GregorianEquivalent(double year, double month, double day) {
+std::optional<CalendarDate> julius(double year, double month, double day) {
   if (DecimalYear(year, month, day) > SWITCH_YEAR) return std::nullopt;
   // Days the Gregorian calendar is ahead (negative) or behind; Int is the floor for negative
   // years too.
@@ -129,14 +128,6 @@ std::optional<CalendarDate> GregorianEquivalent(double year, double month, doubl
     gy = gy + 1;
   }
   return CalendarDate{gy, gm, g, 0, 0};
-}
-
-void julius(Canvas& canvas, double year, double month, double day) {
-  const std::optional<CalendarDate> gregorian = GregorianEquivalent(year, month, day);
-  if (!gregorian) return;
-  canvas.PrintItems({"(グレゴリオ暦では", NumberItem(gregorian->year), NumberItem(gregorian->month),
-                     NumberItem(gregorian->day), ")"},
-                    Ending::None);
 }
 
 }  // namespace mirato

@@ -6,7 +6,6 @@
 // Gregorian calendar; both calendars run on without limit in their directions.
 #include <optional>
 
-#include "platform/Canvas.h"
 #include "time/CalendarDate.h"
 
 namespace mirato {
@@ -25,13 +24,9 @@ CalendarDate m2400(double mjd);
 // m2000: the day count at 0:00 local time (Universal Time + 9 h) on 1 January of year.
 double m2000(double year);
 
-// The Gregorian date of a date before the calendar switch, as the note of julius shows it;
-// nothing when the decimal year is above 1582.78. The shift is carried over at most one month
+// julius: the Gregorian date of a date before the calendar switch, as the eclipse captions note
+// it; nothing when the decimal year is above 1582.78. The shift is carried over at most one month
 // boundary with the month lengths of a common year (February 28). hour and minute are 0.
-std::optional<CalendarDate> GregorianEquivalent(double year, double month, double day);
-
-// julius: prints "(グレゴリオ暦では" year month day ")" of GregorianEquivalent on the current line
-// (the three numbers as number items, ending none); prints nothing after the switch.
-void julius(Canvas& canvas, double year, double month, double day);
+std::optional<CalendarDate> julius(double year, double month, double day);
 
 }  // namespace mirato

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 
 namespace mirato {
 
@@ -12,7 +12,7 @@ double m4800(double mjd, double longitude) {
 }
 
 double m4500(double latitude) {
-  return 6378.16 * (0.99832707 + 0.00167644 * std::cos(2 * latitude) -
+  return EARTH_RADIUS_KM * (0.99832707 + 0.00167644 * std::cos(2 * latitude) -
                     3.52e-6 * std::cos(4 * latitude));
 }
 

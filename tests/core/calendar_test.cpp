@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/CanvasBase.h"
+#include "eclipse/GregorianNote.h"
 
 namespace mirato {
 namespace {
@@ -194,7 +195,7 @@ class TextRecordingCanvas final : public CanvasBase {
 
 std::vector<std::string> NoteItems(double year, double month, double day) {
   TextRecordingCanvas canvas;
-  julius(canvas, year, month, day);
+  PrintGregorianNote(canvas, year, month, day);
   std::vector<std::string> items;
   for (const auto& t : canvas.texts) items.push_back(t.text);
   return items;
@@ -208,14 +209,14 @@ TEST(GregorianNote, PrintsTheGregorianDateOfJulianDates) {
   EXPECT_EQ(NoteItems(-1, 6, 15), (Items{"(グレゴリオ暦では", "-1 ", " 6 ", " 13 ", ")"}));
   EXPECT_EQ(NoteItems(1582, 10, 10), (Items{"(グレゴリオ暦では", " 1582 ", " 10 ", " 20 ", ")"}));
   EXPECT_TRUE(NoteItems(1582, 10, 11).empty());
-  EXPECT_FALSE(GregorianEquivalent(2000, 1, 1).has_value());
+  EXPECT_FALSE(julius(2000, 1, 1).has_value());
 }
 
 TEST(GregorianNote, ContinuesTheCurrentLine) {
   TextRecordingCanvas canvas;
   canvas.SetTextX(100);
   canvas.SetTextY(50);
-  julius(canvas, 1582, 10, 4);
+  PrintGregorianNote(canvas, 1582, 10, 4);
   ASSERT_FALSE(canvas.texts.empty());
   EXPECT_EQ(canvas.texts.front().x, 100);
   EXPECT_EQ(canvas.texts.front().y, 50);

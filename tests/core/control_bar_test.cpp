@@ -13,7 +13,7 @@
 
 #include "ReplayScript.h"
 #include "scenarios.h"
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "platform/Color.h"
 #include "platform/recording/RecordingShell.h"
 #include "sky/ControlBar.h"

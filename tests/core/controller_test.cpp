@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "app/Controller.h"
 #include "platform/CanvasBase.h"
 #include "platform/ReadNumber.h"

@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "eclipse/EclipseGeometry.h"
 #include "time/Calendar.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "eclipse/EclipseGeometry.h"
 
 namespace mirato::testing_eclipse {

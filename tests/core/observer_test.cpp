@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <numbers>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 
 namespace mirato {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "platform/Color.h"
 #include "platform/recording/RecordingShell.h"
 #include "sky/Planetarium.h"

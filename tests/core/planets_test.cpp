@@ -6,7 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "ephemeris/Precession.h"
 
 namespace mirato {

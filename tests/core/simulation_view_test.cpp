@@ -17,7 +17,7 @@
 #include "ReplayScript.h"
 #include "scenarios.h"
 #include "log_json.h"
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "eclipse/EclipseViews.h"
 #include "platform/CanvasBase.h"
 #include "platform/NumberForms.h"
@@ -469,7 +469,7 @@ TEST(SimulationCaption, GregorianNoteBetweenTheDateAndTheHourBeforeTheSwitch) {
     EXPECT_EQ(note[0], "(グレゴリオ暦では");
     EXPECT_EQ(note[4], ")");
     // In 1500 the Gregorian date is ten days ahead.
-    const auto gregorian = GregorianEquivalent(std::stod(date[1]), std::stod(date[2]), std::stod(date[3]));
+    const auto gregorian = julius(std::stod(date[1]), std::stod(date[2]), std::stod(date[3]));
     ASSERT_TRUE(gregorian.has_value());
     EXPECT_EQ(note[1], NumberItem(gregorian->year));
     EXPECT_EQ(note[2], NumberItem(gregorian->month));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "platform/Color.h"
 #include "sky/SkyBodies.h"
 #include "sky/StarCharts.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 #include "ephemeris/FundamentalArguments.h"
 #include "ephemeris/MoonSeries.h"
 #include "ephemeris/SunSeries.h"

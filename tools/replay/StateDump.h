@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 namespace mirato {
 

@@ -12,6 +12,9 @@ inline constexpr double COS_OBLIQUITY = 0.91743695;          // cos 23.4458 deg,
 inline constexpr double SIN_OBLIQUITY = 0.39788118;
 inline constexpr double ARCSEC_PER_RADIAN = DEG * 3600.0;    // 206264.80624642622
 
+// The Earth's equatorial radius: the unit of the Moon's distance.
+inline constexpr double EARTH_RADIUS_KM = 6378.16;
+
 // The default observer: Tokyo, degrees east and north.
 inline constexpr double TOKYO_LONGITUDE_DEGREES = 139.745;
 inline constexpr double TOKYO_LATITUDE_DEGREES = 35.654;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "eclipse/EclipseFrame.h"
-#include "eclipse/EclipseListRow.h"
+#include "state/EclipseFrame.h"
+#include "state/EclipseListRow.h"
 
 namespace mirato {
 

@@ -1,6 +1,6 @@
-#include "app/AppState.h"
+#include "state/AppState.h"
 
-#include "app/Constants.h"
+#include "constants/Constants.h"
 
 namespace mirato {
 

@@ -1,4 +1,4 @@
-#include "app/Controls.h"
+#include "platform/Controls.h"
 
 #include <array>
 

@@ -1,0 +1,18 @@
+#include "eclipse/GregorianNote.h"
+
+#include <optional>
+
+#include "platform/NumberForms.h"
+#include "time/Calendar.h"
+
+namespace mirato {
+
+void PrintGregorianNote(Canvas& canvas, double year, double month, double day) {
+  const std::optional<CalendarDate> gregorian = julius(year, month, day);
+  if (!gregorian) return;
+  canvas.PrintItems({"(グレゴリオ暦では", NumberItem(gregorian->year), NumberItem(gregorian->month),
+                     NumberItem(gregorian->day), ")"},
+                    Ending::None);
+}
+
+}  // namespace mirato
