@@ -4,7 +4,7 @@
 Reads
   D3DIR/data/stars.8.json, starnames.json, constellations.lines.json, constellations.bounds.json
       (npm package d3-celestial: Hipparcos stars with V magnitude and B-V, J2000 positions)
-  STELLARIUMDIR/skycultures/{western,western_SnT,western_hlad,western_rey}/constellationship.fab
+  STELLARIUMDIR/skycultures/{western,western_rey}/constellationship.fab
       (Debian package stellarium-data: constellation figures as pairs of HIP numbers)
 and writes into OUTDIR
   stars.csv   every star brighter than magnitude 5.5 and every star a figure line uses
@@ -17,7 +17,8 @@ import json
 import os
 import sys
 
-FIGURE_SETS = ["western", "western_SnT", "western_hlad", "western_rey"]
+# Only the sets whose licences allow the catalogue under the project's licence (NOTICE.md).
+FIGURE_SETS = ["western", "western_rey"]
 MAGNITUDE_LIMIT = 5.5
 
 
@@ -104,9 +105,9 @@ def main():
 
     with open(os.path.join(args.out, "lines.tsv"), "w", encoding="utf-8", newline="\n") as out:
         out.write("# Constellation figure lines as HIP pairs, one figure of one set a line.\n")
-        out.write("# Sources: stellarium-data skycultures/*/constellationship.fab (auxiliary '.' figures\n")
-        out.write("# left out) and npm d3-celestial data/constellations.lines.json (points matched to\n")
-        out.write("# HIP by position). Written by tools/starcat/extract_inputs.py.\n")
+        out.write("# Sources: stellarium-data skycultures/{western,western_rey}/constellationship.fab\n")
+        out.write("# (auxiliary '.' figures left out) and npm d3-celestial data/constellations.lines.json\n")
+        out.write("# (points matched to HIP by position). Written by tools/starcat/extract_inputs.py.\n")
         out.write("# set\tabbreviation\tpairs (hip-hip ...)\n")
         for set_name, figures in sets.items():
             for abbreviation, pairs in figures.items():

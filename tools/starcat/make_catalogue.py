@@ -22,8 +22,7 @@ import os
 import sys
 from decimal import Decimal, ROUND_HALF_UP
 
-SET_PREFERENCE = ["stellarium/western", "stellarium/western_SnT", "d3-celestial",
-                  "stellarium/western_hlad", "stellarium/western_rey"]
+SET_PREFERENCE = ["stellarium/western", "d3-celestial", "stellarium/western_rey"]
 MAX_LINE_DEGREES = 40.0
 TARGET_EPOCH = 1975.0
 # Serpens is one constellation in the sources and two figures here.
