@@ -3,6 +3,9 @@
 // lines walked into strokes (see tools/starcat/README.md). Columns: raCode (h*1000 + m*10),
 // decCode (+-(d*100 + m)), magCode (+-(t*10 + c)), penUp (1: a new stroke starts here); the
 // comment names the star ("dot": a single star with no line).
+// Adapted from the figure lines of Stellarium's sky cultures western and western_rey (CC BY-SA
+// 4.0) and of d3-celestial (BSD-3-Clause), with d3-celestial's Hipparcos stars; under the
+// program's licence, GPL-3.0-or-later. Authors and notices: NOTICE.md.
 #include "sky/StarCatalogue.h"
 
 namespace mirato {

@@ -572,6 +572,11 @@ def cpp_text(plans, rows_of):
     out.append("// decCode (+-(d*100 + m)), magCode (+-(t*10 + c)), penUp (1: a new stroke starts "
                "here); the")
     out.append("// comment names the star (\"dot\": a single star with no line).")
+    out.append("// Adapted from the figure lines of Stellarium's sky cultures western and western_rey "
+               "(CC BY-SA")
+    out.append("// 4.0) and of d3-celestial (BSD-3-Clause), with d3-celestial's Hipparcos stars; "
+               "under the")
+    out.append("// program's licence, GPL-3.0-or-later. Authors and notices: NOTICE.md.")
     out.append('#include "sky/StarCatalogue.h"')
     out.append("")
     out.append("namespace mirato {")

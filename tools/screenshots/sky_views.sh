@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Retakes docs/screenshot-planetarium.png and docs/screenshot-chart.png from the real program in
+# an X window under Xvfb: year 2012, the planetarium stepped back to 23 January 2012 20:00 and
+# turned to face south, then the rectangular chart turned three times (the winter sky).
+#   tools/screenshots/sky_views.sh build/mirato-astro [docs]
+# Needs xvfb, xauth, xdotool and imagemagick (packages.txt).
+set -euo pipefail
+program=$(realpath "$1")
+out=$(realpath "${2:-$(dirname "$0")/../../docs}")
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 0700 "$XDG_RUNTIME_DIR"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cat > "$work/session.sh" <<SESSION
+set -u
+"$program" & pid=\$!
+for i in \$(seq 50); do xdotool search --name '年数の設定' >/dev/null 2>&1 && break; sleep 0.2; done
+xdotool key ctrl+a; xdotool type --delay 20 2012; xdotool key Return
+for i in \$(seq 100); do
+  xdotool search --name 'ミラト式天文いろいろシュミレーション' >/dev/null 2>&1 && \
+    ! xdotool search --name '年数の設定' >/dev/null 2>&1 && break
+  sleep 0.2
+done
+sleep 2
+window=\$(xdotool search --name 'ミラト式天文いろいろシュミレーション' | head -n 1)
+[ -n "\$window" ] || { echo "no main window"; kill \$pid; exit 1; }
+click() { xdotool mousemove --window "\$window" \$1 \$2 click 1; sleep 0.4; }
+# The option プラネタリウム: the planetarium opens on 22 April 2012, 07:00.
+click 637 536
+sleep 1
+# Back 30 days three times, forward 1 day, back 5 hours twice, back 1 hour; turn twice: south.
+for x in 187 187 187 312 387 387 437 125 125; do click \$x 475; done
+sleep 1
+import -window root "$work/planetarium.png"
+# The star chart (星図), turned three times.
+click 75 475
+for x in 125 125 125; do click \$x 475; done
+sleep 1
+import -window root "$work/chart.png"
+kill \$pid; wait \$pid 2>/dev/null || true
+SESSION
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh"
+# No window manager: the window's 800 x 600 picture sits at the screen's corner.
+for view in planetarium chart; do
+  convert "$work/$view.png" -crop 800x600+0+0 +repage -depth 8 "$out/screenshot-$view.png"
+done
+echo "wrote $out/screenshot-planetarium.png $out/screenshot-chart.png"
