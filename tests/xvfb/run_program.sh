@@ -3,6 +3,7 @@
 # of its background are checked, and "終　了" ends the program.
 set -euo pipefail
 program=$1
+here=$(cd "$(dirname "$0")" && pwd)
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 1; }
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 0700 "$XDG_RUNTIME_DIR"
@@ -10,21 +11,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/session.sh" <<SESSION
 set -u
-"$program" & pid=\$!
-for i in \$(seq 50); do
-  xdotool search --name '年数の設定' >/dev/null 2>&1 && break
-  sleep 0.2
-done
-xdotool search --name '年数の設定' >/dev/null || { echo "no year prompt"; kill \$pid; exit 1; }
-xdotool key ctrl+a; xdotool type --delay 20 2012; xdotool key Return
-for i in \$(seq 100); do
-  xdotool search --name 'ミラト式天文いろいろシュミレーション' >/dev/null 2>&1 && \
-    ! xdotool search --name '年数の設定' >/dev/null 2>&1 && break
-  sleep 0.2
-done
-sleep 2
-window=\$(xdotool search --name 'ミラト式天文いろいろシュミレーション' | head -n 1)
-[ -n "\$window" ] || { echo "no main window"; kill \$pid; exit 1; }
+. "$here/start_program.sh"
+start_program "$program" 2012 || exit 1
 import -window root "$work/shot.png"
 # Far from every drawing: the background of the day-time solar view.
 pixel=\$(convert "$work/shot.png" -format '%[pixel:p{790,590}]' info:)

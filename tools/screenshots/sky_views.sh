@@ -6,24 +6,16 @@
 # Needs xvfb, xauth, xdotool and imagemagick (packages.txt).
 set -euo pipefail
 program=$(realpath "$1")
-out=$(realpath "${2:-$(dirname "$0")/../../docs}")
+here=$(cd "$(dirname "$0")/../.." && pwd)
+out=$(realpath "${2:-$here/docs}")
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 0700 "$XDG_RUNTIME_DIR"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/session.sh" <<SESSION
 set -u
-"$program" & pid=\$!
-for i in \$(seq 50); do xdotool search --name '年数の設定' >/dev/null 2>&1 && break; sleep 0.2; done
-xdotool key ctrl+a; xdotool type --delay 20 2012; xdotool key Return
-for i in \$(seq 100); do
-  xdotool search --name 'ミラト式天文いろいろシュミレーション' >/dev/null 2>&1 && \
-    ! xdotool search --name '年数の設定' >/dev/null 2>&1 && break
-  sleep 0.2
-done
-sleep 2
-window=\$(xdotool search --name 'ミラト式天文いろいろシュミレーション' | head -n 1)
-[ -n "\$window" ] || { echo "no main window"; kill \$pid; exit 1; }
+. "$here/tests/xvfb/start_program.sh"
+start_program "$program" 2012 || exit 1
 click() { xdotool mousemove --window "\$window" \$1 \$2 click 1; sleep 0.4; }
 # The option プラネタリウム: the planetarium opens on 22 April 2012, 07:00.
 click 637 536

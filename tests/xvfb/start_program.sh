@@ -1,0 +1,20 @@
+# Sourced by a session on an X display: start_program PROGRAM YEAR starts the real program,
+# answers its year prompt and waits for the main window. Sets pid and window; on failure says
+# what did not come, ends the program and returns 1.
+start_program() {
+  "$1" & pid=$!
+  for i in $(seq 50); do
+    xdotool search --name '年数の設定' >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+  xdotool search --name '年数の設定' >/dev/null || { echo "no year prompt"; kill $pid; return 1; }
+  xdotool key ctrl+a; xdotool type --delay 20 "$2"; xdotool key Return
+  for i in $(seq 100); do
+    xdotool search --name 'ミラト式天文いろいろシュミレーション' >/dev/null 2>&1 && \
+      ! xdotool search --name '年数の設定' >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+  sleep 2
+  window=$(xdotool search --name 'ミラト式天文いろいろシュミレーション' | head -n 1)
+  [ -n "$window" ] || { echo "no main window"; kill $pid; return 1; }
+}
