@@ -129,6 +129,14 @@ void MainWindow::CreateControls() {
   }
 }
 
+// A window manager maximises the window and keeps its frame on the screen. Without one nothing
+// maximises it, so it asks for the size of the screen's free area before it is shown; only the
+// size: a position set by hand would leave a frame's title bar above the screen.
+void MainWindow::ShowMaximized() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
+  showMaximized();
+}
+
 void MainWindow::Start() { controller_.Start(); }
 
 void MainWindow::resizeEvent(QResizeEvent*) {

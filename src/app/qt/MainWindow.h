@@ -24,6 +24,8 @@ class MainWindow final : public QWidget, public Shell {
   MainWindow();
   ~MainWindow() override;
 
+  // Opens the window maximised, with or without a window manager.
+  void ShowMaximized();
   // The window's Load event; call once the window is shown.
   void Start();
 

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
@@ -22,9 +21,7 @@ int main(int argc, char** argv) {
   }
 
   mirato::MainWindow window;
-  window.showMaximized();
-  // Without a window manager a maximised window keeps its first size: cover the screen.
-  if (QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
+  window.ShowMaximized();
   QTimer::singleShot(0, &window, [&window] { window.Start(); });
   return app.exec();
 }
