@@ -1,7 +1,7 @@
 // Time of the eclipse searches as the user meets them, Tokyo, from the start-up display of 2012:
 // a whole 49-row solar or lunar list (the list start and 48 clicks of "実行･次へ"), and the one
 // tick of a progress chart that searches from the last frame of an eclipse to the first frame of
-// the next (the longest a tick keeps the window).
+// the next (the longest a tick keeps the window), here on a surface that paints nothing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "eclipse/EclipseViews.h"
 #include "platform/CanvasBase.h"
 #include "platform/recording/RecordingShell.h"
+#include "searching_tick.h"
 #include "time/Calendar.h"
 
 namespace mirato {
@@ -57,34 +58,10 @@ BENCHMARK(BM_SolarListOf49Rows)->Unit(benchmark::kMillisecond);
 void BM_LunarListOf49Rows(benchmark::State& bench) { FullList(bench, StartLunarList, gesshoku); }
 BENCHMARK(BM_LunarListOf49Rows)->Unit(benchmark::kMillisecond);
 
-// The chart from `firstDay` (mjd as the option button leaves it) run tick by tick to the last
-// frame of its first eclipse; then each iteration times the one tick after it.
 void SearchToNextEclipse(benchmark::State& bench, void (*step)(ViewContext&), double firstDay) {
   QuietWindow window;
-  AppState start;
-  settei(start);
-  start.mjd = std::floor(firstDay) - 13;
-  ViewContext view{start, window.canvas, window.shell};
-  const auto tick = [&] {
-    start.mjd = start.mjd + 1.0 / 1440;
-    step(view);
-  };
-  tick();     // the search to the first frame
-  for (;;) {  // each frame a minute on, until the tick that searches on
-    const AppState before = start;
-    tick();
-    if (start.mjd - before.mjd > 2.0 / 1440) {
-      start = before;
-      break;
-    }
-  }
-  for (auto _ : bench) {
-    AppState state = start;
-    ViewContext tickView{state, window.canvas, window.shell};
-    state.mjd = state.mjd + 1.0 / 1440;
-    step(tickView);
-    benchmark::DoNotOptimize(state.frame);
-  }
+  const AppState start = BeforeTheSearchingTick(window.canvas, window.shell, step, firstDay);
+  for (auto _ : bench) SearchingTick(start, window.canvas, window.shell, step);
 }
 
 void BM_SolarChartTickSearchingOnFrom20120521(benchmark::State& bench) {

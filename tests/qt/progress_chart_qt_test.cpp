@@ -1,5 +1,5 @@
-// The progress charts in the real window: with Timer1 at 1 ms the window keeps painting while the
-// ticks arrive, and the frames reach the pixels of the surface.
+// The progress charts in the real window: Timer1's ticks come at the pace of the display, each one
+// painted, and the frames reach the pixels of the surface.
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTest>
@@ -9,6 +9,7 @@
 #include "window_helpers.h"
 #include "chart_watch.h"
 #include "platform/qt/CanvasWidget.h"
+#include "platform/qt/FrameTimer.h"
 #include "time/Calendar.h"
 
 namespace mirato {
@@ -24,22 +25,22 @@ class ProgressChartWindowTest : public ::testing::Test {
   MainWindow window_;
 };
 
-TEST_F(ProgressChartWindowTest, WindowKeepsPaintingWhileTicksArriveEveryMillisecond) {
+// The controller asks for 1 ms, as the program always has; the window delivers one tick per
+// display frame and paints every one of them.
+TEST_F(ProgressChartWindowTest, TicksComeOnePerDisplayFrameAndEachIsPainted) {
   Click(ControlId::Option1);
   ASSERT_TRUE(window_.Program().TimerEnabled());
   ASSERT_EQ(window_.Program().TimerInterval(), 1);
+  EXPECT_DOUBLE_EQ(window_.Timer().PeriodMs(), FrameTimer::kFrameMs);
   testing_qt::ChartWatch watch(window_.SurfaceWidget());
   testing_qt::RunEventLoopFor(1000);
-  RecordProperty("ticks_per_second", watch.ticks);
-  RecordProperty("paints_per_second", watch.paints);
-  RecordProperty("longest_tick_us", static_cast<int>(watch.longestTickNs / 1000));
   std::printf("solar chart, 1 s: %d ticks, %d paint events, longest tick %.2f ms\n", watch.ticks,
               watch.paints, watch.longestTickNs / 1e6);
-  // Liveness, not speed: both kinds of event keep coming.
-  EXPECT_GT(watch.ticks, 50);
-  EXPECT_GT(watch.paints, 5);
-  EXPECT_GT(window_.Program().State().mjd, m2200(2012, 5, 21))
-      << "the chart has reached its eclipse";
+  EXPECT_GT(watch.ticks, 10) << "the chart runs";
+  EXPECT_LE(watch.ticks, 61) << "no more than one tick per frame";
+  EXPECT_EQ(watch.ticksWithoutPaint, 0) << "every tick's frame reaches the screen";
+  const CalendarDate& shown = window_.Program().State().frame.localTime;
+  EXPECT_EQ(shown.month * 100 + shown.day, 521) << "the chart shows the eclipse of 2012-05-21";
 }
 
 TEST_F(ProgressChartWindowTest, FramesReachTheSurfaceAndThePauseStopsThem) {

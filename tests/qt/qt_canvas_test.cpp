@@ -2,6 +2,8 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/TextMetrics.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFonts.h"
@@ -18,6 +20,33 @@ TEST(QtCanvas, ClearFillsWithTheBackgroundColour) {
   canvas.SetBackColor(RGB(0, 0, 128));
   EXPECT_EQ(At(canvas, 0, 0), qRgb(0, 0, 128));
   EXPECT_EQ(At(canvas, 799, 599), qRgb(0, 0, 128));
+}
+
+// A progress chart's search clears the window at every step inside the box: only a clear that
+// changes pixels may cost a fill and a repaint, and only of the pixels it changes.
+TEST(QtCanvas, ClearRepaintsOnlyWhatItChanges) {
+  QtCanvas canvas;
+  canvas.SetBackColor(RGB(0, 0, 128));
+  std::vector<QRect> changed;
+  canvas.OnChanged([&](const QRect& rect) { changed.push_back(rect); });
+  canvas.Clear();
+  canvas.Clear();
+  EXPECT_TRUE(changed.empty()) << "the picture was all background already";
+
+  canvas.SetPixel(10, 20, RGB(255, 255, 0));
+  canvas.FillBox(100, 200, 109, 209, RGB(255, 255, 0));
+  changed.clear();
+  canvas.Clear();
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0], QRect(QPoint(10, 20), QPoint(109, 209)));
+  EXPECT_EQ(At(canvas, 10, 20), qRgb(0, 0, 128));
+  EXPECT_EQ(At(canvas, 105, 205), qRgb(0, 0, 128));
+
+  changed.clear();
+  canvas.SetBackColor(RGB(0, 255, 255));  // another colour: everything changes
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0], QRect(0, 0, 800, 600));
+  EXPECT_EQ(At(canvas, 799, 599), qRgb(0, 255, 255));
 }
 
 TEST(QtCanvas, LineIncludesBothEndPoints) {

@@ -46,7 +46,7 @@ void SetCentredText(QTextEdit* box, const QString& text) {
 }  // namespace
 
 MainWindow::MainWindow()
-    : canvas_(1.0), controller_(canvas_, *this) {
+    : canvas_(1.0), timer_([this] { controller_.TimerTick(); }), controller_(canvas_, *this) {
   setWindowTitle(QStringLiteral("ミラト式天文いろいろシュミレーション"));
   QPalette background = palette();
   background.setColor(QPalette::Window, QColor(0, 255, 255));
@@ -58,9 +58,6 @@ MainWindow::MainWindow()
   canvasWidget_->setGeometry(0, 0, width(), height());
   canvasWidget_->OnMousePress([this](double x, double y) { controller_.MouseDown(x, y); });
   CreateControls();
-
-  timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, [this] { controller_.TimerTick(); });
 }
 
 MainWindow::~MainWindow() {
@@ -188,8 +185,8 @@ void MainWindow::SetSelected(ControlId id) {
 }
 
 void MainWindow::SetTimer(bool enabled, int intervalMs) {
-  if (enabled && intervalMs > 0) timer_.start(intervalMs);
-  else timer_.stop();
+  if (enabled && intervalMs > 0) timer_.Start(intervalMs);
+  else timer_.Stop();
 }
 
 void MainWindow::SetBusyPointer(bool busy) {
@@ -236,7 +233,7 @@ Printer* MainWindow::OpenPrinter() {
 }
 
 void MainWindow::EndProgram() {
-  timer_.stop();
+  timer_.Stop();
   close();
   QCoreApplication::exit(0);
 }

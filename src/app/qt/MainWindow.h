@@ -1,7 +1,6 @@
 #pragma once
 // Form1: the one working window. Its controls stand at fixed places over the drawing surface and
 // forward their events to the controller; it implements the shell the controller talks to.
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -9,6 +8,7 @@
 
 #include "app/Controller.h"
 #include "platform/Shell.h"
+#include "platform/qt/FrameTimer.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPrinter.h"
 
@@ -38,6 +38,7 @@ class MainWindow final : public QWidget, public Shell {
   QtCanvas& Surface() { return canvas_; }
   QWidget* Control(ControlId id) const { return controls_.at(id); }
   CanvasWidget* SurfaceWidget() const { return canvasWidget_; }
+  const FrameTimer& Timer() const { return timer_; }
 
   // Shell
   void SetVisible(ControlId id, bool visible) override;
@@ -63,7 +64,7 @@ class MainWindow final : public QWidget, public Shell {
   QtCanvas canvas_;
   CanvasWidget* canvasWidget_ = nullptr;
   std::map<ControlId, QWidget*> controls_;
-  QTimer timer_;
+  FrameTimer timer_;  // Timer1, at the pace of the display
   bool busy_ = false;
   std::unique_ptr<QtPrinter> printer_;
   std::function<std::string(const std::string&)> askForTest_;

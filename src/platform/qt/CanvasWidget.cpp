@@ -14,6 +14,9 @@ CanvasWidget::CanvasWidget(QtCanvas& canvas, QWidget* parent) : QWidget(parent),
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  // A plain copy: the picture is opaque, and blending it onto the window costs milliseconds a
+  // frame on X11.
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
   const QImage& picture = canvas_.Image();
   const qreal ratio = picture.devicePixelRatio();
   // Only what changed or was uncovered: a progress chart changes a few small places a tick.

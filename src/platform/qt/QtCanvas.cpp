@@ -30,6 +30,7 @@ void QtCanvas::Cover(QSize logicalSize, qreal devicePixelRatio) {
   if (!image_.isNull() && image_.devicePixelRatio() == devicePixelRatio && wanted == old) return;
 
   EndPainting();
+  allOneColour_.reset();
   QImage grown(wanted * devicePixelRatio, QImage::Format_RGB32);
   grown.setDevicePixelRatio(devicePixelRatio);
   grown.fill(ToQColor(State().backColor));
@@ -100,13 +101,20 @@ void QtCanvas::ReportFilled() {
   Changed(logical.toAlignedRect());
 }
 
+// A progress chart's search clears the window at each of its steps inside the box, hundreds of
+// times within one tick: a picture that is all of one colour since the last clear stays as it is,
+// and of any other only the pixels that change are written and repainted.
 void QtCanvas::PaintClear(Rgb color) {
   EndPainting();
-  image_.fill(ToQColor(color));
-  Changed(image_.rect());
+  const QColor background = ToQColor(color);
+  if (allOneColour_ == background.rgb()) return;
+  FillDeviceRect(0, 0, image_.width(), image_.height(), background);
+  ReportFilled();
+  allOneColour_ = background.rgb();
 }
 
 void QtCanvas::PaintLine(double x1, double y1, double x2, double y2, Rgb color) {
+  allOneColour_.reset();
   const QPoint from(RoundToPixel(x1), RoundToPixel(y1));
   const QPoint to(RoundToPixel(x2), RoundToPixel(y2));
   const qreal ratio = image_.devicePixelRatio();
@@ -127,6 +135,7 @@ void QtCanvas::PaintLine(double x1, double y1, double x2, double y2, Rgb color) 
 }
 
 void QtCanvas::PaintBox(double x1, double y1, double x2, double y2, Rgb outline, const Rgb* fill) {
+  allOneColour_.reset();
   const int left = RoundToPixel(std::min(x1, x2)), right = RoundToPixel(std::max(x1, x2));
   const int top = RoundToPixel(std::min(y1, y2)), bottom = RoundToPixel(std::max(y1, y2));
   const int ratio = static_cast<int>(std::lround(image_.devicePixelRatio()));
@@ -147,6 +156,7 @@ void QtCanvas::PaintBox(double x1, double y1, double x2, double y2, Rgb outline,
 // Circles are filled by integer spans with dx² + dy² <= r(r + 1), which keeps them symmetric; the
 // outline is the disc less the disc one line width smaller.
 void QtCanvas::PaintCircle(double x, double y, double radius, Rgb outline, const Rgb* fill) {
+  allOneColour_.reset();
   const int ratio = static_cast<int>(std::lround(image_.devicePixelRatio()));
   const int cx = RoundToPixel(x) * ratio + (ratio - 1) / 2;
   const int cy = RoundToPixel(y) * ratio + (ratio - 1) / 2;
@@ -175,12 +185,14 @@ void QtCanvas::PaintCircle(double x, double y, double radius, Rgb outline, const
 }
 
 void QtCanvas::PaintPixel(double x, double y, Rgb color) {
+  allOneColour_.reset();
   const int ratio = static_cast<int>(std::lround(image_.devicePixelRatio()));
   FillDeviceRect(RoundToPixel(x) * ratio, RoundToPixel(y) * ratio, ratio, ratio, ToQColor(color));
   ReportFilled();
 }
 
 void QtCanvas::PaintText(double x, double y, const std::string& text, Rgb color) {
+  allOneColour_.reset();
   const int left = RoundToPixel(x), top = RoundToPixel(y);
   QPainter& painter = Painter();
   painter.setPen(ToQColor(color));
