@@ -80,6 +80,17 @@ void BM_PlanetPosition(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanetPosition);
 
+// The slowest instant of the years -9000 to 9000 for Kepler's equation: Neptune's orbit nearly
+// open in -3423 (e 0.9963, E near 180 degrees), 2,113 rounds of the loop.
+void BM_PlanetPositionNeptuneNearlyOpen(benchmark::State& state) {
+  double mjd = -1929423.208333;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mjd);
+    benchmark::DoNotOptimize(PlanetPosition(mjd));
+  }
+}
+BENCHMARK(BM_PlanetPositionNeptuneNearlyOpen);
+
 // 946 positions spread over the sphere, standing in for the catalogue's stars.
 void BM_HorizonPass946Stars(benchmark::State& state) {
   std::vector<double> ra, dec;

@@ -134,46 +134,61 @@ OrbitOrientation m4000(double argumentOfPerihelion, double ascendingNode, double
   return o;
 }
 
-EccentricAnomaly m8500(double meanAnomaly, double eccentricity) {
+std::optional<EccentricAnomaly> m8500(double meanAnomaly, double eccentricity) {
+  // Written so that a NaN eccentricity or anomaly fails the test too.
+  if (!(std::fabs(eccentricity) < 1) || !std::isfinite(meanAnomaly)) return std::nullopt;
   double u = 0;
   double next;
-  for (;;) {
+  for (int round = 1;; ++round) {
     next = eccentricity * std::sin(meanAnomaly + u);
     if (std::fabs(next - u) <= 1e-5) break;
+    if (round == KEPLER_MAX_ROUNDS) return std::nullopt;
     u = next;
   }
   const double e = meanAnomaly + next;
   const double cosE = std::cos(e);
-  return {e, std::sin(e), cosE, cosE - eccentricity};
+  return EccentricAnomaly{e, std::sin(e), cosE, cosE - eccentricity};
 }
 
 PlanetPositions PlanetPosition(double mjd) {
   const double t = TropicalCenturiesSince1950(mjd);
   const double t2 = t * t;
   std::array<std::array<double, 3>, PLANET_BODY_COUNT + 1> r{};
+  PlanetPositions out{};
   for (int body = 1; body <= PLANET_BODY_COUNT; ++body) {
     const PlanetElements el = ElementsOfBody(body, t, t2);
     const OrbitOrientation o = m4000(el.argumentOfPerihelion, el.ascendingNode, el.inclination);
     const double turns = el.meanAnomaly / (2 * PI_VALUE);
     const double m = 2 * PI_VALUE * (turns - std::floor(turns));
-    const EccentricAnomaly ea = m8500(m, el.eccentricity);
+    const std::optional<EccentricAnomaly> ea = m8500(m, el.eccentricity);
+    if (!ea) continue;
+    out.placed[body] = true;
     const double a = el.semiMajorAxis;
     const double b = a * std::sqrt(1 - el.eccentricity * el.eccentricity);
     for (int j = 0; j < 3; ++j) {
-      r[body][j] = a * o.p[j] * ea.cosineMinusEccentricity + b * o.q[j] * ea.sine;
+      r[body][j] = a * o.p[j] * ea->cosineMinusEccentricity + b * o.q[j] * ea->sine;
     }
   }
-  // The Earth's heliocentric vector turned round is the Sun's geocentric one.
+  // The Earth's heliocentric vector turned round is the Sun's geocentric one; without it no body
+  // has a geocentric place.
+  if (!out.placed[EARTH_BODY]) return PlanetPositions{};
   std::array<double, 3>& sun = r[EARTH_BODY];
   for (double& c : sun) c = -c;
-  PlanetPositions out{};
   for (int body = 1; body <= PLANET_BODY_COUNT; ++body) {
+    if (!out.placed[body]) continue;
     if (body != EARTH_BODY) {
       for (int j = 0; j < 3; ++j) r[body][j] += sun[j];
     }
     const double x = r[body][0], y = r[body][1], z = r[body][2];
-    out.ra[body] = m3500(y, x);
-    out.dec[body] = AngleAbovePlane(x, y, z, out.ra[body]);
+    const double ra = m3500(y, x);
+    const double dec = AngleAbovePlane(x, y, z, ra);
+    // Elements grown beyond every number (far beyond any year in use) place nothing either.
+    if (!std::isfinite(ra) || !std::isfinite(dec)) {
+      out.placed[body] = false;
+      continue;
+    }
+    out.ra[body] = ra;
+    out.dec[body] = dec;
   }
   return out;
 }

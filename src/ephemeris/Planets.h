@@ -3,6 +3,7 @@
 // and equator of B1950.0, from mean Keplerian elements (quadratic in time, ecliptic of B1950.0).
 // No perturbations, light time, aberration or nutation.
 #include <array>
+#include <optional>
 
 namespace mirato {
 
@@ -58,14 +59,27 @@ struct EccentricAnomaly {
   double cosineMinusEccentricity;   // cos E - e
 };
 
+// The most rounds of m8500's loop. Far more than any instant of the years -9000 to 9000 needs
+// (2,113 for Neptune in -3423, 395 within -1700 to 5500, 8 within 1900 to 2100); reached only
+// where the eccentricity is within about 1e-4 of 1, where the loop would otherwise run on for
+// a very long time.
+inline constexpr int KEPLER_MAX_ROUNDS = 100000;
+
 // m8500: Kepler's equation E = M + e sin E by u <- e sin(M + u) from u = 0, stopping when two
-// successive u differ by at most 1e-5; E = M + the last u. M in [0, 2 pi), e below 1.
-EccentricAnomaly m8500(double meanAnomaly, double eccentricity);
+// successive u differ by at most 1e-5; E = M + the last u. M in [0, 2 pi). Nothing where the
+// orbit is no ellipse (|e| not below 1, or e or M not a number) or the loop has not settled
+// within KEPLER_MAX_ROUNDS rounds.
+std::optional<EccentricAnomaly> m8500(double meanAnomaly, double eccentricity);
 
 // Right ascension in (0, 2 pi] and declination of body 1 to 9 (index 0 unused; index 3 the Sun).
+// A body is placed where its elements give an ellipse that m8500 solves; the quadratic elements
+// open Pluto's and Neptune's orbits (e reaching 1) in parts of the years -9000 to 9000, and the
+// Earth's far beyond them, which leaves every body without a geocentric place. An unplaced body
+// has right ascension and declination 0.
 struct PlanetPositions {
   std::array<double, PLANET_BODY_COUNT + 1> ra;
   std::array<double, PLANET_BODY_COUNT + 1> dec;
+  std::array<bool, PLANET_BODY_COUNT + 1> placed;
 };
 
 // The nine bodies at the instant mjd, geocentric, equinox B1950.0.

@@ -38,6 +38,11 @@ void DrawMoon(Canvas& canvas, double x, double y) {
   canvas.SetFillColor(PaletteColor(AFTER_BODY_FILL_INDEX));
 }
 
+// The Moon's series give no number tens of thousands of centuries away; there it has no place.
+bool HasPlace(const EquatorialPosition& moon) {
+  return std::isfinite(moon.ra) && std::isfinite(moon.dec);
+}
+
 }  // namespace
 
 const BodyMarker& MarkerOfBody(int body) {
@@ -75,6 +80,7 @@ void seizusun(Canvas& canvas, double mjd, float chartHour) {
   const PlanetPositions bodies = PlanetPosition(mjd);
   BodyPass pass;
   for (int body = 1; body <= PLANET_BODY_COUNT; ++body) {
+    if (!bodies.placed[body]) continue;
     const ScreenPoint point = ChartCoordinates(bodies.ra[body] * DEG, bodies.dec[body] * DEG, chartHour);
     pass.Draw(canvas, body, point.x, point.y);
   }
@@ -82,6 +88,7 @@ void seizusun(Canvas& canvas, double mjd, float chartHour) {
 
 void seizutuki(Canvas& canvas, double mjd, float chartHour) {
   const EquatorialPosition moon = MoonPosition(mjd);
+  if (!HasPlace(moon)) return;
   const ScreenPoint point = ChartCoordinates(moon.ra * DEG, moon.dec * DEG, chartHour);
   DrawMoon(canvas, point.x, point.y);
 }
@@ -94,6 +101,7 @@ void seizasun(Canvas& canvas, const PlanetariumView& view, double epochYear) {
   const PlanetPositions bodies = PlanetPosition(view.mjd);
   BodyPass pass;
   for (int body = 1; body <= PLANET_BODY_COUNT; ++body) {
+    if (!bodies.placed[body]) continue;
     const RaDec ofDate = m6000(bodies.ra[body], bodies.dec[body], epochYear);
     const Horizontal horizon =
         m7000(ofDate.ra, ofDate.dec, view.mjd, view.longitude, view.latitude);
@@ -105,6 +113,7 @@ void seizasun(Canvas& canvas, const PlanetariumView& view, double epochYear) {
 
 void seizatuki(Canvas& canvas, const PlanetariumView& view) {
   const EquatorialPosition moon = MoonPosition(view.mjd);
+  if (!HasPlace(moon)) return;
   const Horizontal horizon = m7000(moon.ra, moon.dec, view.mjd, view.longitude, view.latitude);
   if (const std::optional<ScreenPoint> point = PlanetariumPoint(horizon, view.facing)) {
     DrawMoon(canvas, point->x, point->y);

@@ -32,6 +32,10 @@ class BodyPass {
   std::array<std::optional<ScreenPoint>, 10> drawnAt_{};
 };
 
+// A body without a place at the instant (PlanetPositions::placed; the Moon where its series give
+// no number) is neither drawn nor labelled in any sky view, and takes no part in the one-pixel
+// shift; everything else of the view is drawn as always.
+
 // seizusun: the planets and the Sun of mjd on the rectangular chart (equinox of B1950.0).
 void seizusun(Canvas& canvas, double mjd, float chartHour);
 // seizutuki: the Moon of mjd on the rectangular chart (equinox of the date), labelled in the

@@ -5,9 +5,11 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "constants/Constants.h"
 #include "ephemeris/Precession.h"
+#include "time/Calendar.h"
 
 namespace mirato {
 namespace {
@@ -98,7 +100,7 @@ TEST(OrbitOrientation, AxesOfTheOrbit) {
 TEST(KeplerEquation, SolvesToTheToleranceOfItsLoop) {
   for (double e : {0.0, 0.0068, 0.0933, 0.2482}) {
     for (double m = 0; m < 2 * PI_VALUE; m += 0.25) {
-      const EccentricAnomaly ea = m8500(m, e);
+      const EccentricAnomaly ea = m8500(m, e).value();
       // The loop stops when successive corrections agree to 1e-5, so E - e sin E - M is below
       // e times that.
       EXPECT_LE(std::fabs(ea.anomaly - e * std::sin(ea.anomaly) - m), 1e-5 * e + 1e-15) << e << " " << m;
@@ -107,7 +109,103 @@ TEST(KeplerEquation, SolvesToTheToleranceOfItsLoop) {
       EXPECT_EQ(ea.cosineMinusEccentricity, ea.cosine - e);
     }
   }
-  EXPECT_EQ(m8500(1.25, 0).anomaly, 1.25);
+  EXPECT_EQ(m8500(1.25, 0)->anomaly, 1.25);
+}
+
+// Where the quadratic elements give no ellipse, Kepler's equation has no solution; where the
+// loop would take too long to settle (an eccentricity a hair below 1 and E near 180 degrees, where
+// u swings about its limit) it gives up.
+TEST(KeplerEquation, NothingWhereTheOrbitIsNoEllipseOrTheLoopDoesNotSettle) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  for (double e : {1.0, 1.0001, 6.9, -1.0, -2.5, nan, inf}) {
+    EXPECT_FALSE(m8500(0.5, e).has_value()) << e;
+  }
+  EXPECT_FALSE(m8500(nan, 0.2).has_value());
+  EXPECT_FALSE(m8500(inf, 0.2).has_value());
+  EXPECT_FALSE(m8500(PI_VALUE + 1e-3, 1 - 1e-9).has_value());
+  // A negative eccentricity above -1 is the same ellipse turned half round: solved.
+  EXPECT_TRUE(m8500(0.5, -0.3).has_value());
+}
+
+// The loop as it runs without a bound on its rounds (bounded here only so that a fault cannot
+// hang the test); nothing when it does not settle within that bound.
+std::optional<double> UnboundedKeplerLoop(double m, double e) {
+  double u = 0;
+  for (long round = 0; round < 10'000'000; ++round) {
+    const double next = e * std::sin(m + u);
+    if (std::fabs(next - u) <= 1e-5) return m + next;
+    u = next;
+  }
+  return std::nullopt;
+}
+
+// Within the years the prompt accepts, the bound on the rounds changes nothing: where Neptune's
+// and Pluto's orbits are nearly open (e above 0.97, their slowest instants) the loop settles
+// within the bound with the very same anomaly.
+TEST(KeplerEquation, TheBoundOnTheRoundsChangesNoAnomalyFromMinus9000To9000) {
+  const double first = m2000(-9000), last = m2000(9001);
+  int nearlyOpen = 0;
+  for (double mjd = first; mjd < last; mjd += 1.7) {
+    const double t = TropicalCenturiesSince1950(mjd);
+    for (int body : {8, 9}) {
+      const PlanetElements el = ElementsOfBody(body, t, t * t);
+      if (el.eccentricity <= 0.97 || el.eccentricity >= 1) continue;
+      ++nearlyOpen;
+      const double turns = el.meanAnomaly / (2 * PI_VALUE);
+      const double m = 2 * PI_VALUE * (turns - std::floor(turns));
+      const std::optional<double> expected = UnboundedKeplerLoop(m, el.eccentricity);
+      const std::optional<EccentricAnomaly> solved = m8500(m, el.eccentricity);
+      ASSERT_TRUE(expected.has_value()) << mjd << " body " << body;
+      ASSERT_TRUE(solved.has_value()) << mjd << " body " << body;
+      ASSERT_EQ(solved->anomaly, *expected) << mjd << " body " << body;
+    }
+  }
+  EXPECT_GT(nearlyOpen, 50000) << "four spans of about 75 years each";
+}
+
+// A body has a place exactly where its eccentricity is below 1 (from -9000 to 9000 the loop
+// always settles). Pluto's orbit is open before about -1748 and after about 5560, Neptune's
+// before about -3434 and after about 7031; the others stay ellipses.
+TEST(PlanetPosition, PlacesEveryBodyWhoseOrbitIsAnEllipse) {
+  int unplaced[PLANET_BODY_COUNT + 1] = {};
+  for (double mjd = m2000(-9000); mjd < m2000(9001); mjd += 97.7) {
+    const double t = TropicalCenturiesSince1950(mjd);
+    const PlanetPositions p = PlanetPosition(mjd);
+    for (int body = 1; body <= PLANET_BODY_COUNT; ++body) {
+      const bool ellipse = std::fabs(ElementsOfBody(body, t, t * t).eccentricity) < 1;
+      ASSERT_EQ(p.placed[body], ellipse) << mjd << " body " << body;
+      if (!p.placed[body]) {
+        ++unplaced[body];
+        EXPECT_EQ(p.ra[body], 0);
+        EXPECT_EQ(p.dec[body], 0);
+      } else {
+        EXPECT_TRUE(std::isfinite(p.ra[body]) && std::isfinite(p.dec[body]));
+      }
+    }
+  }
+  for (int body = 1; body <= 7; ++body) EXPECT_EQ(unplaced[body], 0) << body;
+  EXPECT_GT(unplaced[8], 0);
+  EXPECT_GT(unplaced[9], unplaced[8]);
+
+  struct YearPlaces {
+    double year;
+    bool neptune, pluto;
+  };
+  for (const YearPlaces& y : {YearPlaces{-9000, false, false}, {-3500, false, false},
+                              {-3400, true, false}, {-2000, true, false}, {-1700, true, true},
+                              {5500, true, true}, {6000, true, false}, {7100, false, false},
+                              {8999, false, false}}) {
+    const PlanetPositions p = PlanetPosition(m2000(y.year));
+    EXPECT_EQ(p.placed[8], y.neptune) << y.year;
+    EXPECT_EQ(p.placed[9], y.pluto) << y.year;
+  }
+}
+
+// Far beyond the years in use the Earth's orbit opens as well (year 290,000): without the Sun's
+// vector no body has a geocentric place.
+TEST(PlanetPosition, WithoutTheEarthsOrbitNoBodyIsPlaced) {
+  const PlanetPositions p = PlanetPosition(m2000(290000));
+  for (int body = 1; body <= PLANET_BODY_COUNT; ++body) EXPECT_FALSE(p.placed[body]) << body;
 }
 
 TEST(Precession, NewcombAnglesTo2000) {

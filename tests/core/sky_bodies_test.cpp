@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "constants/Constants.h"
+#include "ephemeris/SunAndMoon.h"
 #include "platform/Color.h"
 #include "sky/SkyBodies.h"
 #include "sky/StarCharts.h"
 #include "sky_drawing_recorder.h"
+#include "time/Calendar.h"
 
 namespace mirato {
 namespace {
@@ -178,6 +180,45 @@ TEST(PlanetariumBodies, PlanetsArePrecessedToTheEpochFromTheCalendarFields) {
   ASSERT_TRUE(sun1950 && sun2012);
   EXPECT_GE(sun1950->x1 - sun2012->x1, 1);
   EXPECT_LE(sun1950->x1 - sun2012->x1, 5);
+}
+
+// In -3500 the elements open Neptune's and Pluto's orbits: both have no place, and the views
+// draw the other bodies exactly as always, every number finite.
+TEST(SkyBodies, ABodyWithoutAPlaceIsNeitherDrawnNorLabelled) {
+  const double mjd = m2000(-3500) + 0.5;
+  std::vector<std::string> expected = BODY_LABELS;
+  expected.resize(7);
+  const auto finite = [](const Painted& p) {
+    return std::isfinite(p.x1) && std::isfinite(p.y1) && std::isfinite(p.x2) && std::isfinite(p.y2);
+  };
+  DrawingRecorder chart;
+  seizusun(chart, mjd, 0);
+  EXPECT_EQ(chart.Texts(), expected);
+  for (const Painted& p : chart.painted) EXPECT_TRUE(finite(p));
+  EXPECT_TRUE(std::isfinite(chart.State().textX) && std::isfinite(chart.State().textY));
+  for (Facing facing : {Facing::North, Facing::West, Facing::South, Facing::East}) {
+    DrawingRecorder sky;
+    seizasun(sky, Tokyo(mjd, facing), -3500);
+    for (const Painted& p : sky.painted) EXPECT_TRUE(finite(p)) << FacingText(facing);
+    EXPECT_EQ(sky.FindText("Nep"), nullptr);
+    EXPECT_EQ(sky.FindText("Plu"), nullptr);
+  }
+}
+
+// Hundreds of thousands of years away the Moon's series give no number: no Moon is drawn.
+TEST(SkyBodies, TheMoonWithoutAPlaceIsNotDrawn) {
+  for (double year : {-509000.0, 1e6}) {
+    const double mjd = m2000(year);
+    ASSERT_FALSE(std::isfinite(MoonPosition(mjd).ra)) << year;
+    DrawingRecorder chart;
+    seizutuki(chart, mjd, 0);
+    EXPECT_TRUE(chart.painted.empty()) << year;
+    for (Facing facing : {Facing::North, Facing::West, Facing::South, Facing::East}) {
+      DrawingRecorder sky;
+      seizatuki(sky, Tokyo(mjd, facing));
+      EXPECT_TRUE(sky.painted.empty()) << year << " " << FacingText(facing);
+    }
+  }
 }
 
 TEST(MoonAge, FullMoonLightsTheWholeDiscAndShowsAge14_7) {
