@@ -9,6 +9,7 @@
 #include "constants/Constants.h"
 #include "platform/Color.h"
 #include "platform/NumberForms.h"
+#include "platform/TextMetrics.h"
 #include "sky/ConstellationFigures.h"
 #include "sky/Planetarium.h"
 #include "sky/SkyBodies.h"
@@ -45,9 +46,11 @@ constexpr std::array<CellLabel, 11> LOWER_LABELS = {{
     {500, " プラネタ　南　天"},
     {600, " 齢"},
 }};
-// The forward and back marks over the six stepping cells (from x 150, y 471).
-constexpr const char* STEP_MARKS =
-    " 進  　戻　 進  　戻   進  　戻  進    戻  進  　戻   進　  戻";
+// The stepping cells 4 to 9, from x 150: the left half of each steps forward, the right half back.
+constexpr double STEPPING_FROM = 150;
+constexpr int STEPPING_CELLS = 6;
+constexpr double HALF_CELL = CELL_WIDTH / 2;
+constexpr double MARKS_Y = 471;
 
 // The ranges of x a press acts in, borders excluded.
 struct CellRange {
@@ -83,6 +86,13 @@ bool IsStarChart(int viewMode) { return viewMode >= StarChart; }
 
 bool IsSkyView(int viewMode) { return viewMode >= Planetarium && viewMode <= SouthSkyMap; }
 
+// A forward or back mark in the middle of the half cell that it acts on, as the window's font
+// measures it (a full-width mark: 12 of the half's 25 pixels).
+void PrintMark(Canvas& canvas, double halfFrom, const char* mark) {
+  canvas.SetTextX(halfFrom + std::floor((HALF_CELL - SCREEN_TEXT.Width(mark)) / 2));
+  canvas.PrintItems({mark}, Ending::None);
+}
+
 void PrintDateLine(Canvas& canvas, AppState& state) {
   const CalendarDate date = DateLineDate(state.mjd, state.minute);
   StoreCalendarFields(state, date);
@@ -114,8 +124,8 @@ void gamen(Canvas& canvas, AppState& state) {
     canvas.DrawBox(CELL_WIDTH * k, BAR_TOP, CELL_WIDTH * k + CELL_WIDTH, BAR_BOTTOM, CELL_COLOR);
   }
   canvas.DrawBox(600, BAR_TOP, 620, BAR_BOTTOM, CELL_COLOR);  // the narrow cell of the Moon's age
-  for (int k = 0; k <= 5; ++k) {  // the dividers of the forward and back halves
-    const double x = 175 + CELL_WIDTH * k;
+  for (int k = 0; k < STEPPING_CELLS; ++k) {  // the dividers of the forward and back halves
+    const double x = STEPPING_FROM + HALF_CELL + CELL_WIDTH * k;
     canvas.DrawLine(x, 465, x, 485, CELL_COLOR);
   }
 
@@ -127,11 +137,14 @@ void gamen(Canvas& canvas, AppState& state) {
     canvas.SetTextX(label.x);
     canvas.PrintItems({label.text}, Ending::None);
   }
-  canvas.SetTextX(150);
-  canvas.SetTextY(471);
-  canvas.PrintItems({STEP_MARKS}, Ending::NewLine);
+  canvas.SetTextY(MARKS_Y);
+  for (int k = 0; k < STEPPING_CELLS; ++k) {
+    const double cell = STEPPING_FROM + CELL_WIDTH * k;
+    PrintMark(canvas, cell, "進");
+    PrintMark(canvas, cell + HALF_CELL, "戻");
+  }
   canvas.SetTextX(600);
-  canvas.SetTextY(471);
+  canvas.SetTextY(MARKS_Y);
   canvas.PrintItems({" 月"}, Ending::None);
 
   canvas.SetForeColor(PaletteColor(7));

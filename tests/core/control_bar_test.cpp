@@ -152,10 +152,23 @@ TEST_F(BarTest, DrawsTheCellsTheDividersAndTheLabels) {
     EXPECT_EQ(label->x1, x) << text;
     EXPECT_EQ(label->y1, 486) << text;
   }
-  const Painted* marks = canvas_.FindText(" 進  　戻　 進  　戻   進  　戻  進    戻  進  　戻   進　  戻");
-  ASSERT_NE(marks, nullptr);
-  EXPECT_EQ(marks->x1, 150);
-  EXPECT_EQ(marks->y1, 471);
+  // Each mark in the middle of the half cell it acts on: 進 over the left half, 戻 over the right.
+  std::vector<Painted> marks;
+  for (const Painted& p : canvas_.OfKind(Painted::Text)) {
+    if (p.text == "進" || p.text == "戻") marks.push_back(p);
+  }
+  ASSERT_EQ(marks.size(), 12u);
+  for (int half = 0; half < 12; ++half) {
+    const Painted& mark = marks[static_cast<std::size_t>(half)];
+    const double from = 150 + 25 * half;
+    EXPECT_EQ(mark.text, half % 2 == 0 ? "進" : "戻") << half;
+    EXPECT_EQ(mark.x1, from + 6) << half;
+    EXPECT_EQ(mark.y1, 471) << half;
+    EXPECT_EQ(mark.color, RGB(80, 80, 80)) << half;
+    EXPECT_EQ(BarCommandAt(mark.x1, 475).stepDays, BarCommandAt(mark.x1 + 11, 475).stepDays)
+        << half << ": the whole mark over one command";
+    EXPECT_EQ(BarCommandAt(mark.x1 + 6, 475).stepDays > 0, half % 2 == 0) << half;
+  }
   const Painted* moon = canvas_.FindText(" 月");
   ASSERT_NE(moon, nullptr);
   EXPECT_EQ(moon->x1, 600);

@@ -112,5 +112,29 @@ TEST_F(SkyViewsOnTheWindow, APressOnACellBorderChangesNothing) {
   EXPECT_NE(window_.Surface().Image(), picture);
 }
 
+// In the row of the marks (y 471 to 483) every pixel of ink stands inside the half cell of its
+// mark, and each of the twelve halves of cells 4 to 9 has its mark; cells 10 to 12 have none.
+TEST_F(SkyViewsOnTheWindow, EachStepMarkStandsOverItsHalfCell) {
+  const auto ink = [&](int x) {
+    for (int y = 471; y <= 483; ++y) {
+      if (qGray(At(x, y)) > 40) return true;  // brighter than the cells and their outlines
+    }
+    return false;
+  };
+  for (int half = 0; half < 12; ++half) {
+    const int from = 150 + 25 * half;
+    int first = -1, last = -1;
+    for (int x = from; x < from + 25; ++x) {
+      if (!ink(x)) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    ASSERT_GE(first, 0) << "no mark over the half from x " << from;
+    EXPECT_GT(first, from + 1) << "half from x " << from;
+    EXPECT_LT(last, from + 24) << "half from x " << from;
+  }
+  for (int x = 450; x < 600; ++x) EXPECT_FALSE(ink(x)) << "ink at x " << x;
+}
+
 }  // namespace
 }  // namespace mirato
