@@ -7,6 +7,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/qt/MainWindow.h"
 #include "platform/qt/CanvasWidget.h"
 #include "window_helpers.h"
@@ -93,6 +95,69 @@ TEST_F(MainWindowTest, TypingACoordinateShowsOkAndARejectedOneIsUndone) {
   Click(ControlId::Command3);
   EXPECT_EQ(longitude->toPlainText(), QStringLiteral("139.745"));
   EXPECT_FALSE(window_.Control(ControlId::Command3)->isVisibleTo(&window_));
+}
+
+// Tab and Shift+Tab move the focus out of the coordinate boxes, which stay multi-line boxes, and
+// a walk with Tab comes through every control that is shown and back to where it started. The
+// option buttons are one stop, at the selected one, and the arrow keys choose among them, as
+// everywhere on the desktop.
+TEST_F(MainWindowTest, TabWalksThroughTheControlsAndOutOfTheCoordinateBoxes) {
+  window_.Start();
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  };
+  const auto focused = [] { return QApplication::focusWidget(); };
+  auto* longitude = qobject_cast<QTextEdit*>(window_.Control(ControlId::Text1));
+  auto* latitude = qobject_cast<QTextEdit*>(window_.Control(ControlId::Text2));
+  longitude->setFocus();
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), latitude);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), window_.Control(ControlId::Command5)) << "O  K is hidden: 終　了 is next";
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), latitude);
+  QTest::keyClick(latitude, Qt::Key_End);
+  QTest::keyClicks(latitude, QStringLiteral("1"));  // an edit shows "O  K"
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), window_.Control(ControlId::Command3)) << "O  K follows the boxes";
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), longitude);
+  press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), window_.Control(ControlId::Command7));
+  EXPECT_EQ(longitude->toPlainText(), QStringLiteral("139.745")) << "no tab typed";
+  EXPECT_EQ(latitude->toPlainText(), QStringLiteral("35.6541"));
+
+  // Enter in a box still makes a line break.
+  latitude->setFocus();
+  QTest::keyClick(latitude, Qt::Key_End);
+  press(Qt::Key_Return);
+  EXPECT_EQ(latitude->toPlainText(), QStringLiteral("35.6541\n"));
+
+  std::set<QWidget*> visited;
+  QWidget* const first = focused();
+  for (int i = 0; i < 40; ++i) {
+    press(Qt::Key_Tab);
+    visited.insert(focused());
+    if (focused() == first) break;
+  }
+  EXPECT_EQ(focused(), first) << "the walk comes round";
+  for (const ControlSpec& described : AllControls()) {
+    QWidget* control = window_.Control(described.id);
+    const bool stop = described.kind == ControlKind::Button ||
+                      described.kind == ControlKind::TextBox ||
+                      described.id == ControlId::Option5;  // the selected option button
+    if (stop && control->isVisible()) {
+      EXPECT_TRUE(visited.count(control)) << described.name << " is not reached by Tab";
+    }
+  }
+
+  window_.Control(ControlId::Option5)->setFocus();
+  press(Qt::Key_Down);
+  EXPECT_EQ(focused(), window_.Control(ControlId::Option6));
+  EXPECT_EQ(window_.Program().SelectedOption(), ControlId::Option6) << "the solar list is chosen";
 }
 
 TEST_F(MainWindowTest, ClickInAnOptionButtonThatIsSelectedDoesNothing) {

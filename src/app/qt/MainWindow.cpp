@@ -31,8 +31,20 @@ QTextEdit* MakeTextBox(QWidget* parent) {
   box->document()->setDocumentMargin(0);
   box->setFrameShape(QFrame::Box);
   box->setContentsMargins(0, 0, 0, 0);
+  // Tab moves the focus on, as out of any box on the desktop; Enter still breaks the line.
+  box->setTabChangesFocus(true);
   return box;
 }
+
+// The order of Tab through the controls: along the foot of the window from left to right (the
+// coordinate boxes before their "O  K"), then the option buttons and the pause button.
+constexpr ControlId kTabOrder[] = {
+    ControlId::Command7, ControlId::Text1,   ControlId::Text2,     ControlId::Command3,
+    ControlId::Command5, ControlId::Command8, ControlId::Command9, ControlId::Command6,
+    ControlId::Command2, ControlId::Command10, ControlId::Command11, ControlId::Command4,
+    ControlId::Option5, ControlId::Option6,  ControlId::Option1,   ControlId::Option7,
+    ControlId::Option8, ControlId::Option2,  ControlId::Option3,   ControlId::Command1,
+};
 
 void SetCentredText(QTextEdit* box, const QString& text) {
   box->setPlainText(text);
@@ -123,6 +135,9 @@ void MainWindow::CreateControls() {
     widget->setGeometry(described.x, described.y, described.width, described.height);
     widget->setVisible(described.visibleAtStart);
     controls_[described.id] = widget;
+  }
+  for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
+    setTabOrder(controls_.at(kTabOrder[i - 1]), controls_.at(kTabOrder[i]));
   }
 }
 
