@@ -13,6 +13,7 @@
 #include "eclipse/EclipseGeometry.h"
 #include "eclipse/FrameOfView.h"
 #include "eclipse/SearchSteps.h"
+#include "eclipse/UnchangedFrames.h"
 #include "platform/NumberForms.h"
 
 namespace mirato {
@@ -160,10 +161,24 @@ FrameAction ExamineFrame(ViewContext& view, const RowSearchStyle& style) {
   return FrameAction::Step;
 }
 
-// The step after a frame, on its offsets as they stand (floored once the zone was entered).
-void Advance(AppState& s, const RowSearchStyle& style) {
-  const EclipseFrame& f = s.frame;
-  s.mjd = s.mjd + StepDays(SearchStepAfter(f, style.minuteStepRadiusSquared));
+// The step after a frame, on its offsets as they stand (floored once the zone was entered). The
+// fast search then moves over the frames that would be handled as this one was (computed is the
+// frame before the floor): searching, outside the zone; in the zone, inside the box with the
+// discs apart; each with the same step. From the first contact on every frame is computed.
+void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame& computed) {
+  AppState& s = view.state;
+  const double radiusSquared = style.minuteStepRadiusSquared;
+  const SearchStep step = SearchStepAfter(s.frame, radiusSquared);
+  const double before = s.mjd;
+  s.mjd = s.mjd + StepDays(step);
+  if (view.search != SearchMethod::Fast || s.searchPhase > 1) return;
+  UnchangedFrames unchanged(computed, before, step);
+  if (s.searchPhase == 0) {
+    unchanged.OutsideApproachZone().SameStep(radiusSquared, false);
+  } else {
+    unchanged.InsideSearchBox().DiscsApart().SameStep(radiusSquared, true);
+  }
+  s.mjd = AdvancedBy(s.mjd, step, unchanged.Count());
 }
 
 }  // namespace
@@ -187,8 +202,16 @@ void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
     s.searchPhase = 0;
     ComputeFrame(s, style);
     FrameAction action;
-    while ((action = ExamineFrame(view, style)) == FrameAction::Step) {
-      Advance(s, style);
+    for (;;) {
+      if (!IsNumberFrame(s.frame)) {
+        // No eclipse where the series give no number: the search ends without a row.
+        view.shell.SetBusyPointer(false);
+        s.searchPhase = 0;
+        return;
+      }
+      const EclipseFrame computed = s.frame;
+      if ((action = ExamineFrame(view, style)) != FrameAction::Step) break;
+      Advance(view, style, computed);
       ComputeFrame(s, style);
     }
     if (action == FrameAction::ListFull || s.rowStarted) return;

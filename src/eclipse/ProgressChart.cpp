@@ -14,6 +14,7 @@
 #include "eclipse/EclipseViews.h"
 #include "eclipse/FrameOfView.h"
 #include "eclipse/SearchSteps.h"
+#include "eclipse/UnchangedFrames.h"
 #include "platform/NumberForms.h"
 
 namespace mirato {
@@ -101,6 +102,11 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
     EclipseFrame& f = s.frame;
     f.localTime.minute = std::floor(f.localTime.minute + 0.5);
     StoreCalendarFields(s, f.localTime);
+    if (!IsNumberFrame(f)) {
+      // No eclipse where the series give no number: the tick ends without a frame.
+      shell.SetBusyPointer(false);
+      return;
+    }
 
     bool draws = false;
     if (s.searchPhase != 0) {
@@ -123,9 +129,18 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
     }
 
     const SearchStep step = SearchStepAfter(f, style.minuteStepRadiusSquared);
+    const double before = s.mjd;
     s.mjd = s.mjd + StepDays(step);
     if (step == SearchStep::Hour && style.phaseReset == PhaseReset::OnHourlyStep) s.searchPhase = 0;
     if (style.phaseReset == PhaseReset::AfterEveryStep) s.searchPhase = 0;
+    if (view.search == SearchMethod::Fast) {
+      // The frames after it that would be neither drawn nor clear the window, with the same
+      // step and the same phase after it: searching outside the zone, or with the discs apart.
+      UnchangedFrames unchanged(f, before, step);
+      if (s.searchPhase == 0) unchanged.OutsideApproachZone();
+      else unchanged.DiscsApart();
+      s.mjd = AdvancedBy(s.mjd, step, unchanged.SameStep(style.minuteStepRadiusSquared, false).Count());
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // What every eclipse search shares: the zone west of the Sun (or of the umbra's centre) that the
 // Moon enters before an eclipse, and the steps in time by which the searches move towards it.
+#include <cmath>
+
 #include "state/EclipseFrame.h"
 
 namespace mirato {
@@ -14,6 +16,15 @@ inline constexpr double STEP_MINUTE = 1.0 / 1440;
 // frame's offsets as computed.
 inline bool InApproachZone(const EclipseFrame& frame) {
   return frame.dx > 0 && frame.dx < 200 && frame.dy > -150 && frame.dy < 150;
+}
+
+// Whether the series gave the frame numbers at all. Far beyond the years of the calendar (before
+// about -245,000 and after about +525,000) the Moon's series give no position at many instants;
+// there no eclipse can be found, and every search ends at the first such frame instead of
+// stepping on.
+inline bool IsNumberFrame(const EclipseFrame& frame) {
+  return std::isfinite(frame.dx) && std::isfinite(frame.dy) && std::isfinite(frame.primaryRadius) &&
+         std::isfinite(frame.moonRadius);
 }
 
 enum class SearchStep { Far, Minute, Hour };

@@ -11,6 +11,7 @@
 #include "eclipse/FrameOfView.h"
 #include "eclipse/GregorianNote.h"
 #include "eclipse/SearchSteps.h"
+#include "eclipse/UnchangedFrames.h"
 #include "platform/Controls.h"
 #include "platform/NumberForms.h"
 
@@ -149,9 +150,24 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
   for (;;) {
     s.frame = style.frameAt(s, s.mjd);
     StoreCalendarFields(s, s.frame.localTime);  // the planetarium's precession epoch
+    if (!IsNumberFrame(s.frame)) {
+      // No eclipse where the series give no number: a display under way ends as at the box,
+      // a search ends with the window as it was.
+      if (s.searchPhase == 1) break;
+      view.shell.SetBusyPointer(false);
+      return;
+    }
     if (s.searchPhase != 1) {
       if (!InApproachZone(s.frame)) {
-        s.mjd = s.mjd + (s.frame.dx < FAR_EAST_DX ? STEP_FAR : STEP_HOUR);
+        const SearchStep step = s.frame.dx < FAR_EAST_DX ? SearchStep::Far : SearchStep::Hour;
+        const double before = s.mjd;
+        s.mjd = s.mjd + StepDays(step);
+        if (view.search == SearchMethod::Fast) {
+          // The hours after it that stay outside the zone, without computing them.
+          s.mjd = AdvancedBy(
+              s.mjd, step,
+              UnchangedFrames(s.frame, before, step).OutsideApproachZone().SameStep(0, false).Count());
+        }
         continue;
       }
       StartDisplay(view, style);

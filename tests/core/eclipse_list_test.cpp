@@ -363,7 +363,9 @@ class TrackSearchTest : public ::testing::Test {
   EventLog log_;
   CanvasRecorder canvas_;
   RecordingShell shell_{log_};
-  ViewContext view_{state_, canvas_, shell_};
+  // Frame by frame: the track's Moon is not bound by the real Moon's motion, on which the fast
+  // search moves over frames.
+  ViewContext view_{state_, canvas_, shell_, SearchMethod::Reference};
 };
 
 constexpr double NEW_MOON = 56000.3;  // pass 0 of the tracks: dx 0 at 13:12 local

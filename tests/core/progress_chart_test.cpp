@@ -355,7 +355,9 @@ class TrackStepTest : public ::testing::Test {
   EventLog log_;
   CanvasRecorder canvas_;
   RecordingShell shell_{log_};
-  ViewContext view_{state_, canvas_, shell_};
+  // Frame by frame: the track's Moon is not bound by the real Moon's motion, on which the fast
+  // search moves over frames.
+  ViewContext view_{state_, canvas_, shell_, SearchMethod::Reference};
 };
 
 constexpr double START = 56000;

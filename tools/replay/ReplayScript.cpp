@@ -164,9 +164,10 @@ std::vector<std::string> ReplayFile(const std::string& path) {
   return Replay(script.str());
 }
 
-std::vector<std::string> Replay(std::string_view script) {
+std::vector<std::string> Replay(std::string_view script, SearchMethod search) {
   EventLog log;
   ReplaySession session(log);
+  session.Program().SetSearchMethod(search);
   std::istringstream in{std::string(script)};
   std::string error;
   if (!session.RunScript(in, &error)) throw std::runtime_error(error);

@@ -1,0 +1,55 @@
+// The fast eclipse search against the reference search on a quick part of the identity run
+// (tools/search_identity runs all of it): lists, simulations and charts replayed with both
+// methods for observers at the edges of the coordinate boxes, from years at the ends of the
+// prompt's range and around the calendar switch, every log line the same.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "SearchIdentity.h"
+#include "ReplayScript.h"
+
+namespace mirato {
+namespace {
+
+struct QuickCase {
+  IdentityObserver observer;
+  int year;
+};
+
+class SearchIdentityTest : public testing::TestWithParam<QuickCase> {};
+
+TEST_P(SearchIdentityTest, FastSearchGivesTheReferenceLog) {
+  const QuickCase& quick = GetParam();
+  for (const IdentityCase& c : IdentityCases(quick.observer, quick.year, {8, 3, 600})) {
+    const IdentityResult result = CompareSearchMethods(c);
+    EXPECT_TRUE(result.same) << c.name << ": " << result.difference;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgesOfTheRange, SearchIdentityTest,
+                         testing::Values(QuickCase{{"139.745", "35.654"}, 2000},
+                                         QuickCase{{"0", "89.9"}, -9000},
+                                         QuickCase{{"-180", "0"}, 1582},
+                                         QuickCase{{"180", "0"}, 8950},
+                                         QuickCase{{"0", "-89.9"}, 1583}));
+
+TEST(SearchIdentityScenarios, EveryScenarioGivesTheSameLogWithEitherMethod) {
+  int scenarios = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(MIRATO_SCENARIO_DIR)) {
+    if (entry.path().extension() != ".replay") continue;
+    std::ifstream file(entry.path());
+    std::stringstream script;
+    script << file.rdbuf();
+    EXPECT_EQ(Replay(script.str(), SearchMethod::Fast), Replay(script.str(), SearchMethod::Reference))
+        << entry.path().filename();
+    ++scenarios;
+  }
+  EXPECT_GT(scenarios, 10);
+}
+
+}  // namespace
+}  // namespace mirato
