@@ -1,6 +1,6 @@
 #pragma once
-// The printer page: text at positions in twips (1440 to the inch), y downward from the top of
-// the page, with the same text rules as the window's surface.
+// The printer page: text at positions in twips (1440 to the inch) from the top-left corner of
+// the page's printable area, y downward, with the same text rules as the window's surface.
 #include "platform/Canvas.h"
 #include "platform/TextMetrics.h"
 

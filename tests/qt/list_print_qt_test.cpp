@@ -20,20 +20,30 @@ using testing_qt::PagesOfPdf;
 using testing_qt::WordsOfPdf;
 
 constexpr double TWIPS_PER_POINT = 20;
+// The printer's margins: the page's positions count from the printable area's corner.
+constexpr double LEFT_MARGIN = 720, TOP_MARGIN = 1080;  // twips: half and three quarters of an inch
 
 class ListPrintWindowTest : public ::testing::Test {
  protected:
   void Start(const char* year) {
     testing_qt::ShowAndStart(window_, year);
-    window_.SetPdfTargetForTest(pdf_);
+    window_.SetPrintDialogForTest([this](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf_);
+      printer.setPageMargins(QMarginsF(LEFT_MARGIN, TOP_MARGIN, LEFT_MARGIN, TOP_MARGIN) / 1440,
+                             QPageLayout::Inch);
+      return true;
+    });
   }
   void Click(ControlId id) { testing_qt::Click(window_, id); }
-  // The x in twips of the word with this text on the line at y twips that stands nearest to x.
+  // The x in twips of the word with this text on the line at y twips that stands nearest to x,
+  // both from the printable area's corner.
   double XOf(const std::vector<PdfWord>& words, const QString& text, double yTwips, double xTwips) {
     double best = -1e9;
     for (const PdfWord& w : words) {
-      const double x = w.xMin * TWIPS_PER_POINT;
-      if (w.text == text && std::abs(w.yMin * TWIPS_PER_POINT - yTwips) < 60 &&
+      const double x = w.xMin * TWIPS_PER_POINT - LEFT_MARGIN;
+      const double y = w.yMin * TWIPS_PER_POINT - TOP_MARGIN;
+      if (w.text == text && std::abs(y - yTwips) < 60 &&
           std::abs(x - xTwips) < std::abs(best - xTwips)) {
         best = x;
       }

@@ -1,6 +1,9 @@
 // The progress charts in the real window: Timer1's ticks come at the pace of the display, each one
 // painted, and the frames reach the pixels of the surface.
 #include <QElapsedTimer>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -64,6 +67,44 @@ TEST_F(ProgressChartWindowTest, FramesReachTheSurfaceAndThePauseStopsThem) {
   QTest::mouseClick(window_.Control(ControlId::Command1), Qt::LeftButton);
   testing_qt::RunEventLoopFor(100);
   EXPECT_GT(window_.Program().State().mjd, paused);
+}
+
+// "印　刷" while a chart runs: the page shows the picture of the click, the chart stands still while
+// the modal print dialog is open (here a stand-in that runs the events as a dialog does), and goes
+// on once it has closed.
+TEST_F(ProgressChartWindowTest, PrintingHoldsTheChartAndPrintsThePictureOfTheClick) {
+  Click(ControlId::Option1);
+  QElapsedTimer clock;
+  clock.start();
+  while (window_.Program().State().searchPhase != 2 && clock.elapsed() < 5000)
+    testing_qt::RunEventLoopFor(10);
+  testing_qt::RunEventLoopFor(100);  // a few frames of the eclipse
+  const double clicked = window_.Program().State().mjd;
+  const QImage shown = window_.Surface().Image().copy();
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+  double afterTheDialog = 0;
+  window_.SetPrintDialogForTest([&](QPrinter& printer) {
+    testing_qt::RunEventLoopFor(300);  // the user looks at the dialog
+    afterTheDialog = window_.Program().State().mjd;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  Click(ControlId::Command7);
+  EXPECT_EQ(afterTheDialog, clicked) << "no tick while the dialog is open";
+  testing_qt::RunEventLoopFor(200);
+  EXPECT_GT(window_.Program().State().mjd, clicked) << "the chart goes on";
+  EXPECT_NE(window_.Surface().Image(), shown);
+
+  // The picture on the page, taken out of the PDF without loss.
+  QProcess images;
+  images.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page"))});
+  ASSERT_TRUE(images.waitForFinished());
+  const QImage printed(dir.filePath(QStringLiteral("page-000.png")));
+  ASSERT_FALSE(printed.isNull()) << "no picture on the page";
+  EXPECT_EQ(printed.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

@@ -232,19 +232,34 @@ CivilDate MainWindow::Today() {
   return {today.year(), today.month(), today.day()};
 }
 
+// The page shows the picture of the click: the modal print dialog holds the animation, which goes
+// on when the dialog closes.
 Printer* MainWindow::OpenPrinter() {
   printer_.reset();
+  const QImage shown = canvas_.Image();
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  if (!pdfTarget_.isEmpty()) {
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdfTarget_);
+  const bool animating = timer_.IsActive();
+  timer_.Stop();
+  bool accepted = false;
+  if (printDialog_) {
+    accepted = printDialog_(*printer);
   } else {
     QPrintDialog dialog(printer.get(), this);
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    accepted = dialog.exec() == QDialog::Accepted;
   }
+  if (animating) timer_.Resume();
+  if (!accepted) return nullptr;
   SetUpForTwips(*printer);
-  printer_ = std::make_unique<QtPrinter>(std::move(printer), canvas_);
+  printer_ = std::make_unique<QtPrinter>(std::move(printer), shown);
   return printer_.get();
+}
+
+void MainWindow::SetPdfTargetForTest(QString path) {
+  printDialog_ = [path = std::move(path)](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return true;
+  };
 }
 
 void MainWindow::EndProgram() {

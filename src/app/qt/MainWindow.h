@@ -29,10 +29,12 @@ class MainWindow final : public QWidget, public Shell {
   // The window's Load event; call once the window is shown.
   void Start();
 
-  // Injection points for tests: the year prompt's answer, and a print target (a PDF file path)
-  // that replaces the print dialog.
+  // Injection points for tests: the year prompt's answer, and the print dialog (it sets up the
+  // printer and says whether to print; it may run the events as a modal dialog does), or a PDF
+  // file that the page goes to without a dialog.
   void SetAskTextForTest(std::function<std::string(const std::string&)> ask) { askForTest_ = std::move(ask); }
-  void SetPdfTargetForTest(QString path) { pdfTarget_ = std::move(path); }
+  void SetPrintDialogForTest(std::function<bool(QPrinter&)> dialog) { printDialog_ = std::move(dialog); }
+  void SetPdfTargetForTest(QString path);
 
   Controller& Program() { return controller_; }
   QtCanvas& Surface() { return canvas_; }
@@ -68,7 +70,7 @@ class MainWindow final : public QWidget, public Shell {
   bool busy_ = false;
   std::unique_ptr<QtPrinter> printer_;
   std::function<std::string(const std::string&)> askForTest_;
-  QString pdfTarget_;
+  std::function<bool(QPrinter&)> printDialog_;
   Controller controller_;
 };
 

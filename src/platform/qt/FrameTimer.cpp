@@ -18,8 +18,12 @@ FrameTimer::FrameTimer(std::function<void()> tick) : tick_(std::move(tick)) {
 }
 
 void FrameTimer::Start(int intervalMs) {
-  active_ = true;
   periodMs_ = FramePacedPeriodMs(intervalMs);
+  Resume();
+}
+
+void FrameTimer::Resume() {
+  active_ = true;
   ArmFor(clock_.nsecsElapsed() / 1e6 + periodMs_);
 }
 

@@ -22,6 +22,8 @@ class FrameTimer final : public QObject {
   // Starts (or restarts) the ticks, one every max(intervalMs, kFrameMs) milliseconds.
   void Start(int intervalMs);
   void Stop();
+  // Starts the ticks again at the period they had.
+  void Resume();
   bool IsActive() const { return active_; }
   // The milliseconds between two ticks while active.
   double PeriodMs() const { return periodMs_; }

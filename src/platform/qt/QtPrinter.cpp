@@ -2,18 +2,17 @@
 
 #include <QFontMetrics>
 
-#include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtFonts.h"
 
 namespace mirato {
 
 void SetUpForTwips(QPrinter& printer) {
-  printer.setFullPage(true);
+  printer.setFullPage(false);
   printer.setResolution(1440);
 }
 
-QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer, QtCanvas& windowPicture)
-    : printer_(std::move(printer)), windowPicture_(windowPicture) {}
+QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer, QImage windowPicture)
+    : printer_(std::move(printer)), windowPicture_(std::move(windowPicture)) {}
 
 QtPrinter::~QtPrinter() {
   if (painter_) painter_->end();
@@ -52,16 +51,15 @@ void QtPrinter::EndDocument() {
 }
 
 void QtPrinter::PrintWindowImage() {
-  const QImage& picture = windowPicture_.Image();
   QPainter page;
   if (!page.begin(printer_.get())) return;
   page.setRenderHint(QPainter::LosslessImageRendering, true);
-  // The picture fits the page inside one-inch margins, keeping its proportions.
-  const QRectF paper = printer_->pageLayout().fullRectPixels(printer_->resolution());
+  // The picture fits the printable area inside one-inch margins, keeping its proportions.
+  const QRectF printable = printer_->pageLayout().paintRectPixels(printer_->resolution());
   const double margin = printer_->resolution();
-  const QSizeF room(paper.width() - 2 * margin, paper.height() - 2 * margin);
-  const QSizeF size = picture.deviceIndependentSize().scaled(room, Qt::KeepAspectRatio);
-  page.drawImage(QRectF(QPointF(margin, margin), size), picture);
+  const QSizeF room(printable.width() - 2 * margin, printable.height() - 2 * margin);
+  const QSizeF size = windowPicture_.deviceIndependentSize().scaled(room, Qt::KeepAspectRatio);
+  page.drawImage(QRectF(QPointF(margin, margin), size), windowPicture_);
   page.end();
 }
 
