@@ -48,6 +48,15 @@ TEST_F(MainWindowTest, ControlsStandAtTheirPlacesWithTheirCaptions) {
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("ミラト式天文いろいろシュミレーション"));
 }
 
+// The icon is the program's SVG, built in, and drawn at the sizes a desktop asks for.
+TEST_F(MainWindowTest, TheWindowHasTheProgramsIcon) {
+  const QIcon icon = window_.windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  const QImage drawn = icon.pixmap(QSize(32, 32)).toImage();
+  ASSERT_EQ(drawn.size(), QSize(32, 32)) << "no SVG icon engine";
+  EXPECT_EQ(drawn.pixelColor(16, 16).rgb() | 0xff000000, qRgb(255, 255, 0)) << "the Moon";
+}
+
 TEST_F(MainWindowTest, StartUpAsksForTheYearAndHidesTheCoordinateButton) {
   window_.Start();
   EXPECT_EQ(offered_, QDate::currentDate().toString(QStringLiteral("yyyy")).toStdString());

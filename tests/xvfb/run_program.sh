@@ -2,7 +2,8 @@
 # The real program in a real X window, twice: under the openbox window manager and without any.
 # The year prompt is answered; the window must be maximised with its frame on the screen (with a
 # window manager: in the maximised state, title bar inside the screen) or fill the screen (without
-# one); the caption and a pixel of the background are checked, and "終　了" ends the program.
+# one); the caption, the window icon and a pixel of the background are checked, and "終　了" ends
+# the program.
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -53,6 +54,7 @@ else
   [ "$x" -eq 0 ] && [ "$y" -eq 0 ] && [ "$w" -eq "$width" ] && [ "$h" -eq "$height" ] || \
     fail "does not fill the screen"
 fi
+xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' || fail "no window icon"
 
 import -window root -depth 8 "$shot"
 # Far from every drawing: the background of the day-time solar view.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFrame>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMouseEvent>
@@ -60,6 +61,7 @@ void SetCentredText(QTextEdit* box, const QString& text) {
 MainWindow::MainWindow()
     : canvas_(1.0), timer_([this] { controller_.TimerTick(); }), controller_(canvas_, *this) {
   setWindowTitle(QStringLiteral("ミラト式天文いろいろシュミレーション"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/mirato-astro.svg")));
   QPalette background = palette();
   background.setColor(QPalette::Window, QColor(0, 255, 255));
   setPalette(background);
