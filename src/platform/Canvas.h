@@ -29,6 +29,7 @@ struct CanvasState {
   int drawWidth = 1;
   double textX = 0;
   double textY = 0;
+  friend bool operator==(const CanvasState&, const CanvasState&) = default;
 };
 
 class Canvas {

@@ -2,15 +2,17 @@
 
 namespace mirato {
 
-void CanvasBase::Clear() {
-  PaintClear(state_.backColor);
-  state_.textX = 0;
-  state_.textY = 0;
-}
+void CanvasBase::Clear() { ClearSurface(); }
 
 void CanvasBase::SetBackColor(Rgb color) {
   state_.backColor = color;
-  Clear();
+  ClearSurface();
+}
+
+void CanvasBase::ClearSurface() {
+  PaintClear(state_.backColor);
+  state_.textX = 0;
+  state_.textY = 0;
 }
 
 void CanvasBase::DrawLine(double x1, double y1, double x2, double y2, Rgb color) {

@@ -43,6 +43,10 @@ class CanvasBase : public Canvas {
   const TextMetrics& Metrics() const { return metrics_; }
 
  private:
+  // The clearing both Clear and SetBackColor do (not the virtual Clear, so that a surface that
+  // records its operations records a SetBackColor as one).
+  void ClearSurface();
+
   TextMetrics metrics_;
   CanvasState state_;
 };

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/CanvasBase.h"
-#include "eclipse/GregorianNote.h"
 
 namespace mirato {
 namespace {
@@ -173,55 +171,24 @@ TEST(DateOfDayCount, FractionIsThePlainSubtractionFromTheMonthStart) {
   EXPECT_EQ(std::round((date.day - 21) * 1440), 7 * 60 + 34);
 }
 
-// A surface that keeps the texts it is asked to paint.
-class TextRecordingCanvas final : public CanvasBase {
- public:
-  struct Text {
-    double x, y;
-    std::string text;
+// The Gregorian date of a Julian one, as the eclipse captions note it.
+TEST(Julius, GivesTheGregorianDateOfJulianDatesOnly) {
+  struct Case {
+    double year, month, day;
+    double gregorianYear, gregorianMonth, gregorianDay;
   };
-  std::vector<Text> texts;
-
- protected:
-  void PaintClear(Rgb) override {}
-  void PaintLine(double, double, double, double, Rgb) override {}
-  void PaintBox(double, double, double, double, Rgb, const Rgb*) override {}
-  void PaintCircle(double, double, double, Rgb, const Rgb*) override {}
-  void PaintPixel(double, double, Rgb) override {}
-  void PaintText(double x, double y, const std::string& text, Rgb) override {
-    texts.push_back({x, y, text});
+  const Case cases[] = {{1582, 10, 4, 1582, 10, 14}, {1000, 12, 30, 1001, 1, 5},
+                        {1, 1, 1, 0, 12, 30},        {-1, 6, 15, -1, 6, 13},
+                        {1582, 10, 10, 1582, 10, 20}};
+  for (const Case& c : cases) {
+    const std::optional<CalendarDate> gregorian = julius(c.year, c.month, c.day);
+    ASSERT_TRUE(gregorian) << c.year << " " << c.month << " " << c.day;
+    EXPECT_EQ(gregorian->year, c.gregorianYear);
+    EXPECT_EQ(gregorian->month, c.gregorianMonth);
+    EXPECT_EQ(gregorian->day, c.gregorianDay);
   }
-};
-
-std::vector<std::string> NoteItems(double year, double month, double day) {
-  TextRecordingCanvas canvas;
-  PrintGregorianNote(canvas, year, month, day);
-  std::vector<std::string> items;
-  for (const auto& t : canvas.texts) items.push_back(t.text);
-  return items;
-}
-
-TEST(GregorianNote, PrintsTheGregorianDateOfJulianDates) {
-  using Items = std::vector<std::string>;
-  EXPECT_EQ(NoteItems(1582, 10, 4), (Items{"(グレゴリオ暦では", " 1582 ", " 10 ", " 14 ", ")"}));
-  EXPECT_EQ(NoteItems(1000, 12, 30), (Items{"(グレゴリオ暦では", " 1001 ", " 1 ", " 5 ", ")"}));
-  EXPECT_EQ(NoteItems(1, 1, 1), (Items{"(グレゴリオ暦では", " 0 ", " 12 ", " 30 ", ")"}));
-  EXPECT_EQ(NoteItems(-1, 6, 15), (Items{"(グレゴリオ暦では", "-1 ", " 6 ", " 13 ", ")"}));
-  EXPECT_EQ(NoteItems(1582, 10, 10), (Items{"(グレゴリオ暦では", " 1582 ", " 10 ", " 20 ", ")"}));
-  EXPECT_TRUE(NoteItems(1582, 10, 11).empty());
-  EXPECT_FALSE(julius(2000, 1, 1).has_value());
-}
-
-TEST(GregorianNote, ContinuesTheCurrentLine) {
-  TextRecordingCanvas canvas;
-  canvas.SetTextX(100);
-  canvas.SetTextY(50);
-  PrintGregorianNote(canvas, 1582, 10, 4);
-  ASSERT_FALSE(canvas.texts.empty());
-  EXPECT_EQ(canvas.texts.front().x, 100);
-  EXPECT_EQ(canvas.texts.front().y, 50);
-  EXPECT_GT(canvas.State().textX, 100);
-  EXPECT_EQ(canvas.State().textY, 50);
+  EXPECT_FALSE(julius(1582, 10, 11));
+  EXPECT_FALSE(julius(2000, 1, 1));
 }
 
 }  // namespace

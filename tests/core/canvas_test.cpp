@@ -3,6 +3,7 @@
 
 #include "platform/CanvasBase.h"
 #include "platform/TextMetrics.h"
+#include "platform/recording/CanvasRecordQueries.h"
 #include "platform/recording/RecordingCanvas.h"
 
 namespace mirato {
@@ -62,10 +63,9 @@ TEST(Canvas, PrintItemsWithBothEndings) {
   EXPECT_EQ(canvas.State().textY, 33);
 }
 
-TEST(RecordingCanvas, LogsArgumentsStateAndTextPositions) {
-  NullCanvas surface;
+TEST(RecordingCanvas, RecordsAndLogsArgumentsStateAndTextPositions) {
   EventLog log;
-  RecordingCanvas canvas(surface, log);
+  RecordingCanvas canvas(&log);
   canvas.SetFillStyle(FillStyle::Solid);
   canvas.DrawCircle(400, 300, 31.5, RGB(255, 0, 0));
   canvas.PrintItems({"SUN"}, Ending::NewLine);
@@ -77,7 +77,30 @@ TEST(RecordingCanvas, LogsArgumentsStateAndTextPositions) {
   EXPECT_EQ(log.Lines()[2],
             R"({"canvas":"PrintItems","items":["SUN"],"ending":"newline","color":[255,255,255],)"
             R"("textBefore":[400,300],"textAfter":[0,313]})");
-  EXPECT_EQ(canvas.State().textY, surface.State().textY);
+  ASSERT_EQ(canvas.Records().size(), 3u);
+  const CanvasRecord& circle = canvas.Records()[1];
+  EXPECT_EQ(circle.op, CanvasOp::DrawCircle);
+  EXPECT_EQ(circle.center, (RecordedPoint{400, 300}));
+  EXPECT_EQ(circle.radius, 31.5);
+  EXPECT_EQ(FillOf(circle), RGB(0, 0, 0));
+  const CanvasRecord& text = canvas.Records()[2];
+  ASSERT_EQ(text.placed.size(), 1u);
+  EXPECT_EQ(text.placed[0].x, 400);
+  EXPECT_EQ(text.placed[0].y, 300);
+  EXPECT_EQ(text.textAfter, (RecordedPoint{0, 313}));
+}
+
+TEST(RecordingCanvas, PlacesEachItemAfterTheOneBefore) {
+  RecordingCanvas canvas;
+  canvas.SetTextX(100);
+  canvas.PrintItems({"日食", "", " 2012 "}, Ending::None);
+  const std::vector<PlacedText> placed = PlacedTexts(canvas.Records());
+  ASSERT_EQ(placed.size(), 2u) << "the empty item paints nothing";
+  EXPECT_EQ(placed[0].x, 100);
+  EXPECT_EQ(placed[1].text, " 2012 ");
+  EXPECT_EQ(placed[1].x, 100 + 24);
+  EXPECT_EQ(PrintedLines(canvas.Records()).size(), 1u);
+  EXPECT_EQ(PrintedLines(canvas.Records())[0].XOf(" 2012 "), 100);
 }
 
 }  // namespace

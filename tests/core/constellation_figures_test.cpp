@@ -1,5 +1,5 @@
 // The star dot, the figure line, the figure pass and the name list, watched through a surface
-// that logs what it is asked to paint and with which state.
+// that records what it is asked to draw and with which state.
 #include "sky/ConstellationFigures.h"
 
 #include <gtest/gtest.h>
@@ -8,54 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/CanvasBase.h"
 #include "platform/Color.h"
+#include "platform/recording/CanvasRecordQueries.h"
+#include "platform/recording/RecordingCanvas.h"
 
 namespace mirato {
 namespace {
-
-// One painted primitive: its kind, its points, its colours and the text colour at the time.
-struct Painted {
-  enum Kind { Line, Box, Circle, Pixel, Text } kind;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // end points / corners; centre and radius in x2
-  Rgb color;
-  bool filled = false;
-  Rgb fill;
-  std::string text;
-  Rgb foreColor;  // the text colour when it was painted
-};
-
-class LoggingCanvas final : public CanvasBase {
- public:
-  std::vector<Painted> log;
-
-  std::vector<Painted> Of(Painted::Kind kind) const {
-    std::vector<Painted> out;
-    for (const Painted& p : log)
-      if (p.kind == kind) out.push_back(p);
-    return out;
-  }
-
- protected:
-  void PaintClear(Rgb) override {}
-  void PaintLine(double x1, double y1, double x2, double y2, Rgb color) override {
-    log.push_back({Painted::Line, x1, y1, x2, y2, color, false, {}, {}, State().foreColor});
-  }
-  void PaintBox(double x1, double y1, double x2, double y2, Rgb outline, const Rgb* fill) override {
-    log.push_back({Painted::Box, x1, y1, x2, y2, outline, fill != nullptr, fill ? *fill : Rgb{}, {},
-                   State().foreColor});
-  }
-  void PaintCircle(double x, double y, double radius, Rgb outline, const Rgb* fill) override {
-    log.push_back({Painted::Circle, x, y, radius, 0, outline, fill != nullptr, fill ? *fill : Rgb{},
-                   {}, State().foreColor});
-  }
-  void PaintPixel(double x, double y, Rgb color) override {
-    log.push_back({Painted::Pixel, x, y, 0, 0, color, false, {}, {}, State().foreColor});
-  }
-  void PaintText(double x, double y, const std::string& text, Rgb color) override {
-    log.push_back({Painted::Text, x, y, 0, 0, color, false, {}, text, State().foreColor});
-  }
-};
 
 // --- Decoding ------------------------------------------------------------------------------------
 
@@ -105,30 +63,28 @@ TEST(Plot1, ShapeFollowsTheMagnitudeWithThresholdsFallingFainter) {
                         {3.0f, 0, false},  {5.5f, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.magnitude);
-    LoggingCanvas canvas;
+    RecordingCanvas canvas;
     plot1(canvas, 100, 50, 11, c.magnitude);
     const Rgb cyan = PaletteColor(11);
 
-    ASSERT_FALSE(canvas.log.empty());
-    EXPECT_EQ(canvas.log[0].kind, Painted::Pixel);  // the pixel always comes first
-    EXPECT_EQ(canvas.log[0].color, cyan);
+    const CanvasRecords painted = Paintings(canvas.Records());
+    ASSERT_FALSE(painted.empty());
+    EXPECT_EQ(painted[0].op, CanvasOp::SetPixel);  // the pixel always comes first
+    EXPECT_EQ(painted[0].color, cyan);
 
-    const auto circles = canvas.Of(Painted::Circle);
-    const auto boxes = canvas.Of(Painted::Box);
+    const auto circles = OfOp(canvas.Records(), CanvasOp::DrawCircle);
+    const auto boxes = OfOps(canvas.Records(), {CanvasOp::DrawBox, CanvasOp::FillBox});
     ASSERT_EQ(circles.size(), c.circleRadius ? 1u : 0u);
     ASSERT_EQ(boxes.size(), c.box ? 1u : 0u);
     if (c.circleRadius) {
-      EXPECT_EQ(circles[0].x2, c.circleRadius);
-      EXPECT_TRUE(circles[0].filled);  // the solid fill style fills it with the dot's colour
-      EXPECT_EQ(circles[0].fill, cyan);
+      EXPECT_EQ(circles[0].radius, c.circleRadius);
+      EXPECT_EQ(FillOf(circles[0]), cyan);  // the solid fill style fills it with the dot's colour
       EXPECT_EQ(circles[0].color, cyan);
     }
     if (c.box) {
-      EXPECT_EQ(boxes[0].x1, 100);
-      EXPECT_EQ(boxes[0].y1, 50);
-      EXPECT_EQ(boxes[0].x2, 101);
-      EXPECT_EQ(boxes[0].y2, 51);
-      EXPECT_EQ(boxes[0].fill, cyan);
+      EXPECT_EQ(boxes[0].from, (RecordedPoint{100, 50}));
+      EXPECT_EQ(boxes[0].to, (RecordedPoint{101, 51}));
+      EXPECT_EQ(FillOf(boxes[0]), cyan);
     }
     EXPECT_EQ(canvas.State().foreColor, PaletteColor(1));
     EXPECT_EQ(canvas.State().fillStyle, FillStyle::Solid);
@@ -139,22 +95,21 @@ TEST(Plot1, ShapeFollowsTheMagnitudeWithThresholdsFallingFainter) {
 }
 
 TEST(Plotline, DrawsTheLineThenThePreviousDotAgainKeepingTheTextColour) {
-  LoggingCanvas canvas;
+  RecordingCanvas canvas;
   canvas.SetForeColor(RGB(1, 2, 3));
   plotline(canvas, 10, 20, 13, 0.5f, 30, 40);
 
-  ASSERT_EQ(canvas.log.size(), 3u);
-  EXPECT_EQ(canvas.log[0].kind, Painted::Line);
-  EXPECT_EQ(canvas.log[0].x1, 10);
-  EXPECT_EQ(canvas.log[0].y1, 20);
-  EXPECT_EQ(canvas.log[0].x2, 30);
-  EXPECT_EQ(canvas.log[0].y2, 40);
-  EXPECT_EQ(canvas.log[0].color, RGB(0, 0, 100));
-  EXPECT_EQ(canvas.log[1].kind, Painted::Pixel);
-  EXPECT_EQ(canvas.log[1].x1, 10);
-  EXPECT_EQ(canvas.log[2].kind, Painted::Circle);
-  EXPECT_EQ(canvas.log[2].x2, 2);
-  EXPECT_EQ(canvas.log[2].fill, PaletteColor(13));
+  const CanvasRecords painted = Paintings(canvas.Records());
+  ASSERT_EQ(painted.size(), 3u);
+  EXPECT_EQ(painted[0].op, CanvasOp::DrawLine);
+  EXPECT_EQ(painted[0].from, (RecordedPoint{10, 20}));
+  EXPECT_EQ(painted[0].to, (RecordedPoint{30, 40}));
+  EXPECT_EQ(painted[0].color, RGB(0, 0, 100));
+  EXPECT_EQ(painted[1].op, CanvasOp::SetPixel);
+  EXPECT_EQ(painted[1].at.x, 10);
+  EXPECT_EQ(painted[2].op, CanvasOp::DrawCircle);
+  EXPECT_EQ(painted[2].radius, 2);
+  EXPECT_EQ(FillOf(painted[2]), PaletteColor(13));
   EXPECT_EQ(canvas.State().foreColor, RGB(1, 2, 3));
   EXPECT_EQ(canvas.State().textX, 10);  // back at the previous dot's centre
   EXPECT_EQ(canvas.State().textY, 20);
@@ -176,11 +131,11 @@ StarRecord At(int x, int y, float magCode, std::uint8_t penUp = 0) {
 }
 constexpr StarRecord HIDDEN_STAR{1000, -8500, 5, 0};
 
-std::vector<Painted> LinesOf(const LoggingCanvas& canvas) { return canvas.Of(Painted::Line); }
+CanvasRecords LinesOf(const RecordingCanvas& canvas) { return OfOp(canvas.Records(), CanvasOp::DrawLine); }
 
 class FigurePass : public ::testing::Test {
  protected:
-  LoggingCanvas canvas;
+  RecordingCanvas canvas;
   void Draw(std::span<const Constellation> figures) {
     DrawConstellationFigures(canvas, figures, FakeProjection);
   }
@@ -200,12 +155,12 @@ TEST_F(FigurePass, SingleEntryFigureDrawsOneDotAndNoLine) {
   Draw(figures);
 
   EXPECT_TRUE(LinesOf(canvas).empty());
-  ASSERT_EQ(canvas.Of(Painted::Pixel).size(), 1u);
-  const auto texts = canvas.Of(Painted::Text);
+  ASSERT_EQ(OfOp(canvas.Records(), CanvasOp::SetPixel).size(), 1u);
+  const auto texts = PlacedTexts(canvas.Records());
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, "Ant");
-  EXPECT_NEAR(texts[0].x1, 11, 1e-9);
-  EXPECT_NEAR(texts[0].y1, 20, 1e-9);
+  EXPECT_NEAR(texts[0].x, 11, 1e-9);
+  EXPECT_NEAR(texts[0].y, 20, 1e-9);
   EXPECT_EQ(texts[0].color, PaletteColor(1));
 }
 
@@ -215,7 +170,7 @@ TEST_F(FigurePass, FigureWithNothingVisiblePrintsNoAbbreviation) {
   const Constellation figures[] = {{1, "Aaa", "a", hidden}, {2, "Bbb", "b", shown}};
   Draw(figures);
 
-  const auto texts = canvas.Of(Painted::Text);
+  const auto texts = PlacedTexts(canvas.Records());
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, "Bbb");
   EXPECT_TRUE(LinesOf(canvas).empty());
@@ -231,10 +186,10 @@ TEST_F(FigurePass, PenUpStartsANewStrokeAndTheFirstEntryIsAlwaysPenUp) {
 
   const auto lines = LinesOf(canvas);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_NEAR(lines[0].x1, 21, 1e-9);
-  EXPECT_NEAR(lines[0].x2, 31, 1e-9);
-  EXPECT_NEAR(lines[1].x1, 41, 1e-9);  // no line from 31 to 41
-  EXPECT_NEAR(lines[1].x2, 51, 1e-9);
+  EXPECT_NEAR(lines[0].from.x, 21, 1e-9);
+  EXPECT_NEAR(lines[0].to.x, 31, 1e-9);
+  EXPECT_NEAR(lines[1].from.x, 41, 1e-9);  // no line from 31 to 41
+  EXPECT_NEAR(lines[1].to.x, 51, 1e-9);
 }
 
 TEST_F(FigurePass, InvisibleEntryBreaksTheStroke) {
@@ -245,11 +200,11 @@ TEST_F(FigurePass, InvisibleEntryBreaksTheStroke) {
 
   const auto lines = LinesOf(canvas);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_NEAR(lines[0].x1, 11, 1e-9);
-  EXPECT_NEAR(lines[0].x2, 21, 1e-9);
-  EXPECT_NEAR(lines[1].x1, 41, 1e-9);  // 21 is not joined to 41 across the hidden star
-  EXPECT_NEAR(lines[1].x2, 51, 1e-9);
-  EXPECT_EQ(canvas.Of(Painted::Pixel).size(), 4u + 2u);  // four dots, two redrawn
+  EXPECT_NEAR(lines[0].from.x, 11, 1e-9);
+  EXPECT_NEAR(lines[0].to.x, 21, 1e-9);
+  EXPECT_NEAR(lines[1].from.x, 41, 1e-9);  // 21 is not joined to 41 across the hidden star
+  EXPECT_NEAR(lines[1].to.x, 51, 1e-9);
+  EXPECT_EQ(OfOp(canvas.Records(), CanvasOp::SetPixel).size(), 4u + 2u);  // four dots, two redrawn
 }
 
 TEST_F(FigurePass, AbbreviationStandsWhereTheLastDrawingLeftTheTextPosition) {
@@ -272,13 +227,13 @@ TEST_F(FigurePass, AbbreviationStandsWhereTheLastDrawingLeftTheTextPosition) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    LoggingCanvas local;
+    RecordingCanvas local;
     const Constellation figures[] = {{7, "Fig", "f", c.entries}};
     DrawConstellationFigures(local, figures, FakeProjection);
-    const auto texts = local.Of(Painted::Text);
+    const auto texts = PlacedTexts(local.Records());
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_NEAR(texts[0].x1, c.textX, 1e-9);
-    EXPECT_NEAR(texts[0].y1, c.textY, 1e-9);
+    EXPECT_NEAR(texts[0].x, c.textX, 1e-9);
+    EXPECT_NEAR(texts[0].y, c.textY, 1e-9);
     EXPECT_EQ(texts[0].color, PaletteColor(1));
   }
 }
@@ -288,16 +243,16 @@ TEST_F(FigurePass, ClosingTheBowlOfTheBigDipperWithTheCatalogueRows) {
   const auto& uma = Figure(81);
   ASSERT_GE(uma.entries.size(), 9u);
   std::vector<DecodedStar> seen;
-  LoggingCanvas local;
+  RecordingCanvas local;
   const Constellation figures[] = {{81, uma.abbreviation, uma.displayName, uma.entries.first(9)}};
   DrawConstellationFigures(local, figures, [&](const DecodedStar& star) {
     seen.push_back(star);
     return ProjectedPoint{true, 1000 - star.raDegrees * 2, 200 - star.decDegrees * 2};
   });
-  const auto lines = local.Of(Painted::Line);
+  const auto lines = OfOp(local.Records(), CanvasOp::DrawLine);
   ASSERT_EQ(lines.size(), 7u);  // 6 in the first stroke, 1 closing the bowl
-  EXPECT_NEAR(lines[6].x1, 1000 - seen[3].raDegrees * 2, 1e-9);  // from delta again
-  EXPECT_NEAR(lines[6].x2, 1000 - seen[0].raDegrees * 2, 1e-9);  // to alpha
+  EXPECT_NEAR(lines[6].from.x, 1000 - seen[3].raDegrees * 2, 1e-9);  // from delta again
+  EXPECT_NEAR(lines[6].to.x, 1000 - seen[0].raDegrees * 2, 1e-9);  // to alpha
 }
 
 // --- The name list -------------------------------------------------------------------------------
@@ -305,28 +260,28 @@ TEST_F(FigurePass, ClosingTheBowlOfTheBigDipperWithTheCatalogueRows) {
 TEST(Seizamei, ListsEveryFigureOnceInTwoColumnsInTheViewsColour) {
   for (int viewMode : {4, 5, 6, 7}) {
     SCOPED_TRACE(viewMode);
-    LoggingCanvas canvas;
+    RecordingCanvas canvas;
     seizamei(canvas, viewMode);
     const Rgb expected = viewMode == 4 ? RGB(220, 220, 0) : RGB(180, 0, 0);
 
     // Each row is three items: abbreviation, two spaces, display name.
-    const auto texts = canvas.Of(Painted::Text);
+    const auto texts = PlacedTexts(canvas.Records());
     ASSERT_EQ(texts.size(), 86u * 3u);
     for (int k = 1; k <= 86; ++k) {
-      const Painted& abbreviation = texts[static_cast<std::size_t>(3 * (k - 1))];
-      const Painted& name = texts[static_cast<std::size_t>(3 * (k - 1) + 2)];
+      const PlacedText& abbreviation = texts[static_cast<std::size_t>(3 * (k - 1))];
+      const PlacedText& name = texts[static_cast<std::size_t>(3 * (k - 1) + 2)];
       EXPECT_EQ(abbreviation.text, Figure(k).abbreviation) << k;
       EXPECT_EQ(name.text, Figure(k).displayName) << k;
       EXPECT_EQ(abbreviation.color, expected);
       const double x = k <= 43 ? 20 : 400;
       const double y = 10 + 11 * ((k - 1) % 43);
-      EXPECT_EQ(abbreviation.x1, x) << k;
-      EXPECT_EQ(abbreviation.y1, y) << k;
+      EXPECT_EQ(abbreviation.x, x) << k;
+      EXPECT_EQ(abbreviation.y, y) << k;
     }
-    EXPECT_EQ(texts[3 * 42].x1, 20);
-    EXPECT_EQ(texts[3 * 42].y1, 472);
-    EXPECT_EQ(texts[3 * 43].x1, 400);
-    EXPECT_EQ(texts[3 * 43].y1, 10);
+    EXPECT_EQ(texts[3 * 42].x, 20);
+    EXPECT_EQ(texts[3 * 42].y, 472);
+    EXPECT_EQ(texts[3 * 43].x, 400);
+    EXPECT_EQ(texts[3 * 43].y, 10);
     EXPECT_EQ(texts[1].text, "  ");
     EXPECT_EQ(canvas.State().foreColor, PaletteColor(7));
   }

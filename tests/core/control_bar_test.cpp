@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -15,16 +16,14 @@
 #include "scenarios.h"
 #include "constants/Constants.h"
 #include "platform/Color.h"
+#include "platform/recording/CanvasRecordQueries.h"
+#include "platform/recording/RecordingCanvas.h"
 #include "platform/recording/RecordingShell.h"
 #include "sky/ControlBar.h"
 #include "sky/SkyViews.h"
-#include "sky_drawing_recorder.h"
 
 namespace mirato {
 namespace {
-
-using testing_sky::DrawingRecorder;
-using testing_sky::Painted;
 
 constexpr double DAY_15_JANUARY_2012 = 55941;  // 0:00 UT
 
@@ -99,19 +98,20 @@ class BarTest : public ::testing::Test {
     SkyMouseDown(view_, x, y);
   }
   bool Redrawn() const {
-    return !canvas_.painted.empty() && canvas_.painted.front().kind == Painted::Clear;
+    const CanvasRecords painted = Paintings(canvas_.Records());
+    return !painted.empty() && painted.front().op == CanvasOp::Clear;
   }
   // The items of the date line as printed, joined.
   std::string DateLine() const {
     std::string line;
-    for (const Painted& p : canvas_.painted) {
-      if (p.kind == Painted::Text && p.y1 == 0) line += p.text;
+    for (const PlacedText& t : PlacedTexts(canvas_.Records())) {
+      if (t.y == 0) line += t.text;
     }
     return line;
   }
 
   AppState state_;
-  DrawingRecorder canvas_;
+  RecordingCanvas canvas_;
   EventLog log_;
   RecordingShell shell_{log_};
   ViewContext view_;
@@ -119,60 +119,57 @@ class BarTest : public ::testing::Test {
 
 TEST_F(BarTest, DrawsTheCellsTheDividersAndTheLabels) {
   gamen(canvas_, state_);
-  const std::vector<Painted> boxes = canvas_.OfKind(Painted::Box);
+  const CanvasRecords boxes = OfOps(canvas_.Records(), {CanvasOp::DrawBox, CanvasOp::FillBox});
   ASSERT_EQ(boxes.size(), 13u);
   for (int k = 0; k < 12; ++k) {
-    EXPECT_EQ(boxes[k].x1, 50 * k);
-    EXPECT_EQ(boxes[k].x2, 50 * k + 50);
-    EXPECT_EQ(boxes[k].y1, 450);
-    EXPECT_EQ(boxes[k].y2, 500);
+    EXPECT_EQ(boxes[k].from, (RecordedPoint{50.0 * k, 450}));
+    EXPECT_EQ(boxes[k].to, (RecordedPoint{50.0 * k + 50, 500}));
     EXPECT_EQ(boxes[k].color, RGB(30, 30, 30));
-    EXPECT_TRUE(boxes[k].filled) << "black cells over the planetarium's ground";
-    EXPECT_EQ(boxes[k].fill, PaletteColor(0));
+    EXPECT_EQ(FillOf(boxes[k]), PaletteColor(0)) << "black cells over the planetarium's ground";
   }
-  EXPECT_EQ(boxes[12].x1, 600);
-  EXPECT_EQ(boxes[12].x2, 620);
-  const std::vector<Painted> dividers = canvas_.OfKind(Painted::Line);
+  EXPECT_EQ(boxes[12].from.x, 600);
+  EXPECT_EQ(boxes[12].to.x, 620);
+  const CanvasRecords dividers = OfOp(canvas_.Records(), CanvasOp::DrawLine);
   ASSERT_EQ(dividers.size(), 6u);
   for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(dividers[k].x1, 175 + 50 * k);
-    EXPECT_EQ(dividers[k].y1, 465);
-    EXPECT_EQ(dividers[k].y2, 485);
+    EXPECT_EQ(dividers[k].from.x, 175 + 50 * k);
+    EXPECT_EQ(dividers[k].from.y, 465);
+    EXPECT_EQ(dividers[k].to.y, 485);
   }
 
-  const Painted* first = canvas_.FindText("北　天　 星  図");
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->x1, 10);
-  EXPECT_EQ(first->y1, 486);
+  const std::optional<PlacedText> first = FindText(canvas_.Records(), "北　天　 星  図");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->x, 10);
+  EXPECT_EQ(first->y, 486);
   EXPECT_EQ(first->color, RGB(80, 80, 80));
   for (const auto& [text, x] : {std::pair{"方位変更", 100.0}, std::pair{" 5時間毎", 350.0},
                                 std::pair{" プラネタ　南　天", 500.0}, std::pair{" 齢", 600.0}}) {
-    const Painted* label = canvas_.FindText(text);
-    ASSERT_NE(label, nullptr) << text;
-    EXPECT_EQ(label->x1, x) << text;
-    EXPECT_EQ(label->y1, 486) << text;
+    const std::optional<PlacedText> label = FindText(canvas_.Records(), text);
+    ASSERT_TRUE(label) << text;
+    EXPECT_EQ(label->x, x) << text;
+    EXPECT_EQ(label->y, 486) << text;
   }
   // Each mark in the middle of the half cell it acts on: 進 over the left half, 戻 over the right.
-  std::vector<Painted> marks;
-  for (const Painted& p : canvas_.OfKind(Painted::Text)) {
+  std::vector<PlacedText> marks;
+  for (const PlacedText& p : PlacedTexts(canvas_.Records())) {
     if (p.text == "進" || p.text == "戻") marks.push_back(p);
   }
   ASSERT_EQ(marks.size(), 12u);
   for (int half = 0; half < 12; ++half) {
-    const Painted& mark = marks[static_cast<std::size_t>(half)];
+    const PlacedText& mark = marks[static_cast<std::size_t>(half)];
     const double from = 150 + 25 * half;
     EXPECT_EQ(mark.text, half % 2 == 0 ? "進" : "戻") << half;
-    EXPECT_EQ(mark.x1, from + 6) << half;
-    EXPECT_EQ(mark.y1, 471) << half;
+    EXPECT_EQ(mark.x, from + 6) << half;
+    EXPECT_EQ(mark.y, 471) << half;
     EXPECT_EQ(mark.color, RGB(80, 80, 80)) << half;
-    EXPECT_EQ(BarCommandAt(mark.x1, 475).stepDays, BarCommandAt(mark.x1 + 11, 475).stepDays)
+    EXPECT_EQ(BarCommandAt(mark.x, 475).stepDays, BarCommandAt(mark.x + 11, 475).stepDays)
         << half << ": the whole mark over one command";
-    EXPECT_EQ(BarCommandAt(mark.x1 + 6, 475).stepDays > 0, half % 2 == 0) << half;
+    EXPECT_EQ(BarCommandAt(mark.x + 6, 475).stepDays > 0, half % 2 == 0) << half;
   }
-  const Painted* moon = canvas_.FindText(" 月");
-  ASSERT_NE(moon, nullptr);
-  EXPECT_EQ(moon->x1, 600);
-  EXPECT_EQ(moon->y1, 471);
+  const std::optional<PlacedText> moon = FindText(canvas_.Records(), " 月");
+  ASSERT_TRUE(moon);
+  EXPECT_EQ(moon->x, 600);
+  EXPECT_EQ(moon->y, 471);
   EXPECT_EQ(canvas_.State().foreColor, PaletteColor(7));
   EXPECT_EQ(canvas_.State().fillStyle, FillStyle::Solid);
 }
@@ -180,7 +177,9 @@ TEST_F(BarTest, DrawsTheCellsTheDividersAndTheLabels) {
 TEST_F(BarTest, OutlinesTheCellsOnTheCharts) {
   state_.viewMode = NorthSkyMap;
   gamen(canvas_, state_);
-  for (const Painted& box : canvas_.OfKind(Painted::Box)) EXPECT_FALSE(box.filled);
+  for (const CanvasRecord& box : OfOps(canvas_.Records(), {CanvasOp::DrawBox, CanvasOp::FillBox})) {
+    EXPECT_FALSE(FillOf(box));
+  }
   EXPECT_EQ(canvas_.State().fillStyle, FillStyle::Solid);
 }
 
@@ -188,9 +187,9 @@ TEST_F(BarTest, TheDateLineShowsTheLocalDateAndStoresItInTheCalendarFields) {
   state_.mjd = Local15January(23, 30, 1);
   gamen(canvas_, state_);
   EXPECT_EQ(DateLine(), " 2012 年 1 月 15 日 24 時 00分");
-  const Painted* year = canvas_.FindText(" 2012 ");
-  ASSERT_NE(year, nullptr);
-  EXPECT_EQ(year->x1, 0);
+  const std::optional<PlacedText> year = FindText(canvas_.Records(), " 2012 ");
+  ASSERT_TRUE(year);
+  EXPECT_EQ(year->x, 0);
   EXPECT_EQ(year->color, PaletteColor(7));
   EXPECT_EQ(state_.year, 2012);
   EXPECT_EQ(state_.month, 1);
@@ -229,7 +228,7 @@ TEST_F(BarTest, NothingHappensOutsideTheSkyViews) {
     const double before = state_.mjd;
     for (double x : {25.0, 160.0, 475.0, 525.0, 610.0}) {
       Press(x, 475);
-      EXPECT_TRUE(canvas_.painted.empty()) << mode << " " << x;
+      EXPECT_TRUE(canvas_.Records().empty()) << mode << " " << x;
       EXPECT_EQ(state_.mjd, before);
       EXPECT_EQ(state_.viewMode, mode);
     }
@@ -253,122 +252,68 @@ TEST_F(BarTest, ChoosingAChartStartsItUnturnedAndTheTurnsComeBackToZero) {
   EXPECT_EQ(state_.viewMode, SouthSkyMap);
   Press(525, 475);
   EXPECT_EQ(state_.viewMode, Planetarium);
-  EXPECT_NE(canvas_.FindText("    Mer ( Mercury 水星 )"), nullptr);
+  EXPECT_TRUE(FindText(canvas_.Records(), "    Mer ( Mercury 水星 )"));
 }
 
 TEST_F(BarTest, TheNamesAndTheMoonsAgeAreDrawnOverThePicture) {
   Press(475, 475);
   EXPECT_FALSE(Redrawn());
-  std::vector<Painted> texts = canvas_.OfKind(Painted::Text);
+  std::vector<PlacedText> texts = PlacedTexts(canvas_.Records());
   ASSERT_EQ(texts.size(), 3u * 86);
   EXPECT_EQ(texts[0].text, "And");
-  EXPECT_EQ(texts[0].x1, 20);
-  EXPECT_EQ(texts[0].y1, 10);
+  EXPECT_EQ(texts[0].x, 20);
+  EXPECT_EQ(texts[0].y, 10);
   EXPECT_EQ(texts[0].color, RGB(220, 220, 0));
 
   state_.viewMode = StarChart;
   Press(475, 475);
-  EXPECT_EQ(canvas_.OfKind(Painted::Text).front().color, RGB(180, 0, 0));
+  EXPECT_EQ(PlacedTexts(canvas_.Records()).front().color, RGB(180, 0, 0));
 
   Press(610, 475);
   EXPECT_FALSE(Redrawn());
-  EXPECT_EQ(canvas_.OfKind(Painted::Line).size(), 61u);
-  EXPECT_EQ(canvas_.Texts()[0], "             月齢 =");
+  EXPECT_EQ(OfOp(canvas_.Records(), CanvasOp::DrawLine).size(), 61u);
+  EXPECT_EQ(Texts(canvas_.Records())[0], "             月齢 =");
 }
 
 // ---- Whole sessions through the replay --------------------------------------------------------
 
-
-// The log cut into the lines of each event (the event line first).
-std::vector<std::vector<std::string>> ByEvent(const std::vector<std::string>& log) {
-  std::vector<std::vector<std::string>> events;
-  for (const std::string& line : log) {
-    if (line.rfind("{\"event\"", 0) == 0) events.emplace_back();
-    if (!events.empty()) events.back().push_back(line);
+std::vector<ScenarioStep> StepsStarting(const std::vector<ScenarioStep>& steps, std::string_view word) {
+  std::vector<ScenarioStep> found;
+  for (const ScenarioStep& step : steps) {
+    if (step.line.rfind(word, 0) == 0) found.push_back(step);
   }
-  return events;
+  return found;
 }
 
-bool IsMouse(const std::vector<std::string>& event) {
-  return event.front().find("\"event\":\"mouse\"") != std::string::npos;
-}
-bool Clears(const std::vector<std::string>& event) {
-  for (const std::string& line : event) {
-    if (line.find("\"canvas\":\"Clear\"") != std::string::npos) return true;
-  }
-  return false;
-}
-int Draws(const std::vector<std::string>& event) {
-  int count = 0;
-  for (const std::string& line : event) count += line.rfind("{\"canvas\"", 0) == 0;
-  return count;
-}
+bool Clears(const ScenarioStep& step) { return !OfOp(step.drawn, CanvasOp::Clear).empty(); }
 
-// The items of the date line drawn in an event, joined; empty when none. (Its items hold no
-// quotes or brackets.)
-std::string DateLineOf(const std::vector<std::string>& event) {
-  for (const std::string& line : event) {
-    if (line.find("\"00分\"") == std::string::npos) continue;
-    const std::size_t from = line.find("\"items\":[") + 9;
-    const std::string items = line.substr(from, line.find(']', from) - from);
+// The items of the date line drawn in a step, joined; empty when none.
+std::string DateLineOf(const ScenarioStep& step) {
+  for (const CanvasRecord& print : OfOp(step.drawn, CanvasOp::PrintItems)) {
+    if (std::find(print.items.begin(), print.items.end(), "00分") == print.items.end()) continue;
     std::string joined;
-    bool inside = false;
-    for (char c : items) {
-      if (c == '"') inside = !inside;
-      else if (inside) joined += c;
-    }
+    for (const std::string& item : print.items) joined += item;
     return joined;
   }
   return "";
 }
 
-// One field of the state dumped in an event, as its JSON text (a text with its quotes).
-std::string Field(const std::vector<std::string>& event, const std::string& name) {
-  const std::string& line = event.front();
-  const std::string key = "\"" + name + "\":";
-  std::size_t at = line.find(key);
-  if (at == std::string::npos) return "";
-  at += key.size();
-  if (line[at] == '"') return line.substr(at, line.find('"', at + 1) - at + 1);
-  std::size_t end = at;
-  while (end < line.size() && std::string_view("-+.0123456789e").find(line[end]) != std::string_view::npos) ++end;
-  return line.substr(at, end - at);
-}
-
-std::vector<std::vector<std::string>> Dumps(const std::vector<std::vector<std::string>>& events) {
-  std::vector<std::vector<std::string>> dumps;
-  for (const auto& event : events) {
-    for (const std::string& line : event) {
-      if (line.rfind("{\"state\"", 0) == 0) dumps.push_back({line});
-    }
-  }
-  return dumps;
-}
-
-std::vector<std::vector<std::string>> MouseEvents(const std::vector<std::vector<std::string>>& events) {
-  std::vector<std::vector<std::string>> presses;
-  for (const auto& event : events) {
-    if (IsMouse(event)) presses.push_back(event);
-  }
-  return presses;
-}
-
 TEST(SkyScenario, ThePlanetariumBarStepsTimeTurnsTheViewAndIgnoresPressesOutsideItsCells) {
-  const auto events = ByEvent(RunScenario("sky_planetarium_bar.replay"));
-  const auto dumps = Dumps(events);
-  const auto presses = MouseEvents(events);
+  const std::vector<ScenarioStep> steps = ReplaySteps("sky_planetarium_bar.replay");
+  const std::vector<ScenarioStep> dumps = StepsStarting(steps, "dump");
+  const std::vector<ScenarioStep> presses = StepsStarting(steps, "mouse");
   ASSERT_EQ(dumps.size(), 4u);
   ASSERT_EQ(presses.size(), 14u);
-  for (const auto& press : presses) {
-    EXPECT_NE(press.front().find("\"target\":\"window\""), std::string::npos) << press.front();
+  for (const ScenarioStep& press : presses) {
+    EXPECT_NE(press.log.front().find("\"target\":\"window\""), std::string::npos) << press.line;
   }
 
   // Entered at 22:00 UT, 7:00 local of the next day; the steps of time come back to it.
-  EXPECT_EQ(Field(dumps[0], "viewMode"), "4");
-  const double entered = std::stod(Field(dumps[0], "mjd"));
+  EXPECT_EQ(dumps[0].state.viewMode, Planetarium);
+  const double entered = dumps[0].state.mjd;
   EXPECT_NEAR(entered - std::floor(entered), 22.0 / 24, 1e-9);
-  EXPECT_NEAR(std::stod(Field(dumps[1], "mjd")), entered, 1e-9);
-  EXPECT_EQ(Field(dumps[0], "hour"), "7");
+  EXPECT_NEAR(dumps[1].state.mjd, entered, 1e-9);
+  EXPECT_EQ(dumps[0].state.hour, 7);
 
   // Each step redraws with the date line one hour or one day apart.
   const std::string at7 = DateLineOf(presses[1]);
@@ -378,43 +323,45 @@ TEST(SkyScenario, ThePlanetariumBarStepsTimeTurnsTheViewAndIgnoresPressesOutside
   EXPECT_EQ(DateLineOf(presses[3]), at7);
   for (int i = 0; i < 8; ++i) EXPECT_TRUE(Clears(presses[i])) << i;
 
-  EXPECT_EQ(Field(dumps[1], "facing"), "\"n\"");
-  EXPECT_EQ(Field(dumps[2], "facing"), "\"n\"");
+  EXPECT_EQ(dumps[1].state.facing, "n");
+  EXPECT_EQ(dumps[2].state.facing, "n");
   // The four turns draw the four directions, the last one the picture of the first step again.
-  EXPECT_NE(std::find(presses[4].begin(), presses[4].end(),
-                      R"({"canvas":"PrintItems","items":["西"],"ending":"none","color":[0,0,0],"textBefore":[394,406],"textAfter":[406,406]})"),
-            presses[4].end());
-  EXPECT_EQ(std::vector<std::string>(presses[7].begin() + 1, presses[7].end()),
-            std::vector<std::string>(presses[3].begin() + 1, presses[3].end()));
+  const std::optional<PlacedText> west = FindText(presses[4].drawn, "西");
+  ASSERT_TRUE(west);
+  EXPECT_EQ(west->x, 394);
+  EXPECT_EQ(west->y, 406);
+  EXPECT_EQ(west->color, RGB(0, 0, 0));
+  EXPECT_EQ(std::vector<std::string>(presses[7].log.begin() + 1, presses[7].log.end()),
+            std::vector<std::string>(presses[3].log.begin() + 1, presses[3].log.end()));
+  EXPECT_EQ(presses[7].drawn, presses[3].drawn);
 
   // On a border, outside the bar's rows and beyond its last cell nothing is drawn.
-  for (int i = 8; i < 12; ++i) EXPECT_EQ(Draws(presses[i]), 0) << presses[i].front();
+  for (int i = 8; i < 12; ++i) EXPECT_TRUE(presses[i].drawn.empty()) << presses[i].line;
   // The names and the Moon's age go over the picture without clearing it.
   EXPECT_FALSE(Clears(presses[12]));
-  EXPECT_GT(Draws(presses[12]), 86);
+  EXPECT_GT(presses[12].drawn.size(), 86u);
   EXPECT_FALSE(Clears(presses[13]));
-  EXPECT_NE(std::find_if(presses[13].begin(), presses[13].end(),
-                         [](const std::string& line) { return line.find("月齢 =") != std::string::npos; }),
-            presses[13].end());
-  EXPECT_EQ(Field(dumps[3], "mjd"), Field(dumps[2], "mjd"));
+  EXPECT_TRUE(FindText(presses[13].drawn, "             月齢 ="));
+  EXPECT_EQ(dumps[3].state.mjd, dumps[2].state.mjd);
 }
 
 TEST(SkyScenario, TheChartsAreChosenTurnedAndLeftThroughTheBar) {
-  const auto events = ByEvent(RunScenario("sky_charts_bar.replay"));
-  const auto dumps = Dumps(events);
+  const std::vector<ScenarioStep> steps = ReplaySteps("sky_charts_bar.replay");
+  const std::vector<ScenarioStep> dumps = StepsStarting(steps, "dump");
   ASSERT_EQ(dumps.size(), 9u);
-  const std::vector<std::pair<std::string, std::string>> modes = {
-      {"5", "0"}, {"5", "6"}, {"5", "12"}, {"5", "18"}, {"5", "0"},
-      {"5", "6"}, {"6", "0"}, {"7", "0"}, {"4", "0"}};
+  const std::vector<std::pair<int, float>> modes = {
+      {StarChart, 0}, {StarChart, 6}, {StarChart, 12}, {StarChart, 18}, {StarChart, 0},
+      {StarChart, 6}, {NorthSkyMap, 0}, {SouthSkyMap, 0}, {Planetarium, 0}};
   for (std::size_t i = 0; i < modes.size(); ++i) {
-    EXPECT_EQ(Field(dumps[i], "viewMode"), modes[i].first) << i;
-    EXPECT_EQ(Field(dumps[i], "chartHour"), modes[i].second) << i;
+    EXPECT_EQ(dumps[i].state.viewMode, modes[i].first) << i;
+    EXPECT_EQ(dumps[i].state.chartHour, modes[i].second) << i;
   }
   // A step of one day on the chart moves the instant and keeps the chart's turn.
-  EXPECT_DOUBLE_EQ(std::stod(Field(dumps[5], "mjd")), std::stod(Field(dumps[4], "mjd")) + 1);
-  EXPECT_EQ(Field(dumps[8], "facing"), "\"n\"");
-  const auto presses = MouseEvents(events);
-  for (const auto& press : presses) EXPECT_TRUE(Clears(press)) << press.front();
+  EXPECT_DOUBLE_EQ(dumps[5].state.mjd, dumps[4].state.mjd + 1);
+  EXPECT_EQ(dumps[8].state.facing, "n");
+  for (const ScenarioStep& press : StepsStarting(steps, "mouse")) {
+    EXPECT_TRUE(Clears(press)) << press.line;
+  }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct ViewCall {
 
 class ControllerTest : public ::testing::Test {
  protected:
-  ControllerTest() : canvas_(surface_, log_), shell_(log_), controller_(canvas_, shell_, Recorders()) {}
+  ControllerTest() : canvas_(&log_), shell_(log_), controller_(canvas_, shell_, Recorders()) {}
 
   Views Recorders() {
     const auto record = [this](const char* name) {
@@ -49,7 +49,6 @@ class ControllerTest : public ::testing::Test {
   const AppState& State() { return controller_.State(); }
 
   EventLog log_;
-  NullCanvas surface_;
   RecordingCanvas canvas_;
   RecordingShell shell_;
   std::vector<ViewCall> calls_;

@@ -14,19 +14,17 @@
 #include "scenarios.h"
 #include "app/Controller.h"
 #include "eclipse/EclipseListSearch.h"
-#include "eclipse_canvas_recorder.h"
 #include "eclipse_test_track.h"
 #include "platform/TextMetrics.h"
+#include "platform/recording/CanvasRecordQueries.h"
+#include "platform/recording/RecordingCanvas.h"
 #include "platform/recording/RecordingShell.h"
 #include "time/Calendar.h"
 
 namespace mirato {
 namespace {
 
-using testing_eclipse::CanvasCall;
-using testing_eclipse::CanvasRecorder;
 using testing_eclipse::Lunations;
-using testing_eclipse::PrintedLine;
 using testing_eclipse::TestTrack;
 using testing_eclipse::TrackFrameAt;
 using testing_eclipse::UseTrack;
@@ -41,11 +39,11 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 // that only ends the line is a bare slash.
 std::string Render(const PrintedLine& line) {
   std::string text;
-  for (const CanvasCall& c : line.prints) {
+  for (const CanvasRecord& c : line.prints) {
     if (!text.empty()) text += ' ';
     if (!c.items.empty()) {
       char x[32];
-      std::snprintf(x, sizeof x, "%g:", c.x);
+      std::snprintf(x, sizeof x, "%g:", c.textBefore.x);
       text += x;
       for (std::size_t i = 0; i < c.items.size(); ++i)
         text += (i ? ",\"" : "\"") + c.items[i] + "\"";
@@ -84,10 +82,10 @@ class EclipseListTest : public ::testing::Test {
   AppState& State() { return program_.MutableState(); }
   const EclipseListRow& Row(int n) { return State().listRows[static_cast<std::size_t>(n)]; }
   // The lines printed since the recording was last cleared.
-  std::vector<PrintedLine> Lines() const { return canvas_.Lines(); }
+  std::vector<PrintedLine> Lines() const { return PrintedLines(canvas_.Records()); }
 
   EventLog log_;
-  CanvasRecorder canvas_;
+  RecordingCanvas canvas_;
   RecordingShell shell_{log_};
   Controller program_{canvas_, shell_};
 };
@@ -109,21 +107,21 @@ TEST_P(ListStartTest, WhiteWindowTitleEmptyLineHeaderThenTheFirstRow) {
   State().listCount = 7;  // left by an earlier list
   Click(GetParam().option);
 
-  ASSERT_GE(canvas_.calls.size(), 3u);
-  EXPECT_EQ(canvas_.calls[0].kind, CanvasCall::BackColor);
-  EXPECT_EQ(canvas_.calls[0].color, BRIGHT_WHITE);
-  EXPECT_EQ(canvas_.calls[1].kind, CanvasCall::Clear);
-  EXPECT_EQ(canvas_.calls[2].kind, CanvasCall::ForeColor);
-  EXPECT_EQ(canvas_.calls[2].color, BLACK);
+  ASSERT_GE(canvas_.Records().size(), 3u);
+  EXPECT_EQ(canvas_.Records()[0].op, CanvasOp::SetBackColor);
+  EXPECT_EQ(canvas_.Records()[0].color, BRIGHT_WHITE);
+  EXPECT_EQ(canvas_.Records()[1].op, CanvasOp::Clear);
+  EXPECT_EQ(canvas_.Records()[2].op, CanvasOp::SetForeColor);
+  EXPECT_EQ(canvas_.Records()[2].color, BLACK);
 
   const std::vector<PrintedLine> lines = Lines();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(Render(lines[0]), std::string("0:\"") + Blanks(13) + GetParam().titleText + "\"/");
-  EXPECT_EQ(lines[0].prints[0].y, 0);
+  EXPECT_EQ(lines[0].prints[0].textBefore.y, 0);
   EXPECT_EQ(Render(lines[1]), "/");
   EXPECT_EQ(Render(lines[2]), "0:\"" + GetParam().header + "\"/");
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(lines[static_cast<std::size_t>(i)].prints[0].y, i * SCREEN_TEXT.lineHeight);
+    EXPECT_EQ(lines[static_cast<std::size_t>(i)].prints[0].textBefore.y, i * SCREEN_TEXT.lineHeight);
   EXPECT_EQ(State().listMode, 1);
   EXPECT_EQ(State().listCount, 1) << "the count starts again at 0, then the first row";
 }
@@ -180,8 +178,8 @@ TEST_F(EclipseListTest, SolarListOfTokyoFrom2012) {
             R"x(0:" 2017","年" 46:" 8 ","月" 80:" 22 ","日" 146:" 1 ",":" 163:" 35 " )x"
             R"x(226:" 2 ",":" 243:" 17 ","   "," .78 " 326:" 3 ",":" 349:" 2 "/)x");
   for (std::size_t i = 3; i < lines.size(); ++i) {
-    for (const CanvasCall& c : lines[i].prints) {
-      EXPECT_EQ(c.y, static_cast<double>(i) * SCREEN_TEXT.lineHeight) << "one row, one line";
+    for (const CanvasRecord& c : lines[i].prints) {
+      EXPECT_EQ(c.textBefore.y, static_cast<double>(i) * SCREEN_TEXT.lineHeight) << "one row, one line";
       EXPECT_EQ(c.color, BLACK);
     }
   }
@@ -287,7 +285,7 @@ TEST_F(EclipseListTest, The49thRowIsTheLast) {
   canvas_.Forget();
   Click(ControlId::Command4);
   EXPECT_EQ(State().listCount, 49);
-  EXPECT_TRUE(canvas_.OfKind(CanvasCall::Text).empty()) << "nothing printed";
+  EXPECT_TRUE(OfOp(canvas_.Records(), CanvasOp::PrintItems).empty()) << "nothing printed";
   ExpectRow(Row(49), {2013, 11, 3, 21, 27, 22, 9, 0.84, 22, 51});
   EXPECT_FALSE(shell_.Busy());
   // mjd stands at the first contact of the eclipse that was not added, 2016 3 9 10:14.
@@ -324,9 +322,8 @@ TEST_P(AfterFullListTest, SimulationDrawsItsDiscAndRewritesRow1) {
   canvas_.Forget();
   Click(GetParam().simulation);
   bool discDrawn = false;
-  for (const CanvasCall& c : canvas_.OfKind(CanvasCall::Circle)) {
-    discDrawn = discDrawn || (c.x == 400 && c.y == 300 && c.fillStyle == FillStyle::Solid &&
-                              c.fillColor == GetParam().disc);
+  for (const CanvasRecord& c : OfOp(canvas_.Records(), CanvasOp::DrawCircle)) {
+    discDrawn = discDrawn || (c.center == RecordedPoint{400, 300} && FillOf(c) == GetParam().disc);
   }
   EXPECT_TRUE(discDrawn);
   EXPECT_NE(Row(1).year * 10000 + Row(1).month * 100 + Row(1).day,
@@ -361,7 +358,7 @@ class TrackSearchTest : public ::testing::Test {
   TestTrack track_;
   AppState state_;
   EventLog log_;
-  CanvasRecorder canvas_;
+  RecordingCanvas canvas_;
   RecordingShell shell_{log_};
   // Frame by frame: the track's Moon is not bound by the real Moon's motion, on which the fast
   // search moves over frames.
@@ -423,7 +420,9 @@ TEST_F(TrackSearchTest, OnlyTheSolarSearchSetsTheTextColour) {
     canvas_.SetForeColor(RGB(255, 0, 0));
     Search(*style);
     const Rgb ink = style == &SOLAR_ROW_SEARCH ? BLACK : RGB(255, 0, 0);
-    for (const CanvasCall& c : canvas_.OfKind(CanvasCall::Text)) EXPECT_EQ(c.color, ink);
+    for (const CanvasRecord& c : OfOp(canvas_.Records(), CanvasOp::PrintItems)) {
+      EXPECT_EQ(c.state.foreColor, ink);
+    }
   }
 }
 
@@ -458,8 +457,8 @@ TEST_F(TrackSearchTest, SolarRowsLeaveTheTotalPhaseFieldsAsTheyWere) {
   EXPECT_EQ(state_.listRows[1].totalStartHour, 7);
   EXPECT_EQ(state_.listRows[1].totalEndMinute, 9);
   EXPECT_TRUE(state_.listRows[1].hasTotalPhase);
-  EXPECT_EQ(canvas_.Lines().size(), 1u);
-  EXPECT_EQ(canvas_.Lines()[0].XOf("("), -1);
+  EXPECT_EQ(PrintedLines(canvas_.Records()).size(), 1u);
+  EXPECT_EQ(PrintedLines(canvas_.Records())[0].XOf("("), -1);
 }
 
 TEST_F(TrackSearchTest, TheGreatestMagnitudeIsTruncatedNotRounded) {
@@ -470,7 +469,7 @@ TEST_F(TrackSearchTest, TheGreatestMagnitudeIsTruncatedNotRounded) {
   ASSERT_EQ(state_.listCount, 1);
   EXPECT_NEAR(state_.rowMaxMagnitude, 0.947, 0.0005);
   EXPECT_DOUBLE_EQ(state_.listRows[1].maxMagnitude, 0.94);
-  EXPECT_NE(canvas_.Lines()[0].XOf(" .94 "), -1);
+  EXPECT_NE(PrintedLines(canvas_.Records())[0].XOf(" .94 "), -1);
 }
 
 TEST_F(TrackSearchTest, OfEqualGreatestMagnitudesTheFirstFrameKeepsTheTime) {

@@ -9,22 +9,14 @@
 #include <vector>
 
 #include "ReplayScript.h"
-#include "log_json.h"
 #include "scenarios.h"
 #include "StateDump.h"
 #include "app/Controller.h"
-#include "eclipse_canvas_recorder.h"
+#include "platform/recording/RecordingCanvas.h"
 #include "platform/recording/RecordingShell.h"
 
 namespace mirato {
 namespace {
-
-// One PrintItems of the printer as the log gives it.
-struct PagePrint {
-  double x = 0, y = 0;  // twips, before the print
-  std::vector<std::string> items;
-  bool endsLine = false;
-};
 
 struct PageLine {
   double y = 0;
@@ -45,63 +37,70 @@ class ListPrintTest : public ::testing::Test {
     for (int i = 1; i < rows; ++i) Click(ControlId::Command4);
     ASSERT_EQ(State().listCount, rows);
   }
-  // Prints with the recording printer and returns the log lines of the printer from then on.
-  std::vector<std::string> Print() {
+  // Prints with the recording printer: the log lines of the print dialog and the printer, and the
+  // printer's records.
+  struct Printout {
+    std::vector<std::string> log;
+    std::vector<PrinterRecord> page;
+  };
+  Printout Print() {
     log_.Clear();
+    canvas_.Forget();
+    shell_.PrintJob().Forget();
     Click(ControlId::Command7);
-    std::vector<std::string> lines;
+    Printout out;
     for (const std::string& line : log_.Lines()) {
       if (line.rfind("{\"printer\"", 0) == 0 || line.rfind("{\"ui\":\"openPrinter\"", 0) == 0) {
-        lines.push_back(line);
+        out.log.push_back(line);
       }
     }
-    return lines;
+    out.page = shell_.PrintJob().Records();
+    return out;
   }
 
   EventLog log_;
-  testing_eclipse::CanvasRecorder canvas_;
+  RecordingCanvas canvas_;
   RecordingShell shell_{log_};
   Controller program_{canvas_, shell_};
 };
 
-std::vector<PagePrint> PrintsOf(const std::vector<std::string>& log) {
-  std::vector<PagePrint> prints;
-  for (const std::string& line : log) {
-    const Json entry = JsonReader(line).Value();
-    if (entry["printer"].text != "PrintItems") continue;
-    PagePrint p;
-    for (const Json& item : entry["items"].items) p.items.push_back(item.text);
-    p.endsLine = entry["ending"].text == "newline";
-    p.x = entry["textBefore"][0].number;
-    p.y = entry["textBefore"][1].number;
-    prints.push_back(p);
-  }
-  return prints;
-}
-
 // The page cut into lines at each new-line ending.
-std::vector<PageLine> PageOf(const std::vector<std::string>& log) {
+std::vector<PageLine> PageOf(const std::vector<PrinterRecord>& page) {
   std::vector<PageLine> lines;
   bool open = false;
-  for (const PagePrint& p : PrintsOf(log)) {
-    if (!open) lines.push_back({p.y, {}});
+  for (const PrinterRecord& p : page) {
+    if (p.op != PrinterOp::PrintItems) continue;
+    if (!open) lines.push_back({p.textBefore.y, {}});
     open = true;
     PageLine& line = lines.back();
-    EXPECT_EQ(p.y, line.y) << "a line stays at its y";
+    EXPECT_EQ(p.textBefore.y, line.y) << "a line stays at its y";
     if (!line.text.empty()) line.text += ' ';
     if (!p.items.empty()) {
       char x[32];
-      std::snprintf(x, sizeof x, "%g:", p.x);
+      std::snprintf(x, sizeof x, "%g:", p.textBefore.x);
       line.text += x;
       for (std::size_t i = 0; i < p.items.size(); ++i)
         line.text += (i ? ",\"" : "\"") + p.items[i] + "\"";
     }
-    if (p.endsLine) {
+    if (p.ending == Ending::NewLine) {
       line.text += '/';
       open = false;
     }
   }
   return lines;
+}
+
+// What a scenario printed, every step's page in turn, and its whole log.
+std::vector<PrinterRecord> PrintedBy(const std::vector<ScenarioStep>& steps) {
+  std::vector<PrinterRecord> page;
+  for (const ScenarioStep& step : steps) page.insert(page.end(), step.printed.begin(), step.printed.end());
+  return page;
+}
+
+std::vector<std::string> LogOf(const std::vector<ScenarioStep>& steps) {
+  std::vector<std::string> log;
+  for (const ScenarioStep& step : steps) log.insert(log.end(), step.log.begin(), step.log.end());
+  return log;
 }
 
 long Count(const std::vector<std::string>& log, const std::string& part) {
@@ -116,7 +115,7 @@ TEST_F(ListPrintTest, EveryOtherDisplayPrintsTheWindowsPicture) {
   StartIn2012();
   for (ControlId display : {ControlId::Option5, ControlId::Option1, ControlId::Option3}) {
     Click(display);
-    const std::vector<std::string> log = Print();
+    const std::vector<std::string> log = Print().log;
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], R"({"ui":"openPrinter","opened":true})");
     EXPECT_EQ(log[1], R"({"printer":"PrintWindowImage"})");
@@ -128,8 +127,9 @@ TEST_F(ListPrintTest, ACancelledPrintDialogPrintsNothingAndChangesNothing) {
   ListOf(ControlId::Option6, 2);
   shell_.SetPrinterAvailable(false);
   const std::string before = StateJson(State());
-  const std::vector<std::string> log = Print();
-  EXPECT_EQ(log, std::vector<std::string>{R"({"ui":"openPrinter","opened":false})"});
+  const Printout out = Print();
+  EXPECT_EQ(out.log, std::vector<std::string>{R"({"ui":"openPrinter","opened":false})"});
+  EXPECT_TRUE(out.page.empty());
   EXPECT_EQ(StateJson(State()), before);
 }
 
@@ -140,8 +140,9 @@ TEST_F(ListPrintTest, SolarListOnOnePageInTwips) {
   ListOf(ControlId::Option6, 4);
   canvas_.Forget();
   const std::string before = StateJson(State());
-  const std::vector<std::string> log = Print();
-  const std::vector<PageLine> page = PageOf(log);
+  const Printout out = Print();
+  const std::vector<std::string>& log = out.log;
+  const std::vector<PageLine> page = PageOf(out.page);
 
   ASSERT_EQ(page.size(), 6u);
   EXPECT_EQ(page[0].y, 0);
@@ -164,9 +165,9 @@ TEST_F(ListPrintTest, SolarListOnOnePageInTwips) {
   EXPECT_EQ(log.back(), R"({"printer":"EndDocument"})");
   EXPECT_EQ(Count(log, "PrintWindowImage"), 0);
 
-  EXPECT_TRUE(canvas_.calls.empty()) << "nothing drawn on the window";
+  EXPECT_TRUE(canvas_.Records().empty()) << "nothing drawn on the window";
   EXPECT_EQ(StateJson(State()), before);
-  EXPECT_EQ(PageOf(Print()).back().text, page.back().text) << "printed again, the same";
+  EXPECT_EQ(PageOf(Print().page).back().text, page.back().text) << "printed again, the same";
 }
 
 TEST_F(ListPrintTest, SolarPrintoutHasNoTotalPhaseColumnsWhateverTheRowsHold) {
@@ -174,10 +175,10 @@ TEST_F(ListPrintTest, SolarPrintoutHasNoTotalPhaseColumnsWhateverTheRowsHold) {
   ListOf(ControlId::Option8, 4);  // rows 3 and 4 with their total phases
   ListOf(ControlId::Option6, 4);
   ASSERT_TRUE(State().listRows[3].hasTotalPhase) << "the solar list leaves the lunar fields";
-  const std::vector<std::string> log = Print();
-  EXPECT_EQ(Count(log, "\"(\""), 0);
-  EXPECT_EQ(Count(log, "この間皆既月食"), 0);
-  for (const PageLine& line : PageOf(log)) EXPECT_EQ(line.text.find("8120:"), std::string::npos);
+  const Printout out = Print();
+  EXPECT_EQ(Count(out.log, "\"(\""), 0);
+  EXPECT_EQ(Count(out.log, "この間皆既月食"), 0);
+  for (const PageLine& line : PageOf(out.page)) EXPECT_EQ(line.text.find("8120:"), std::string::npos);
 }
 
 // ---- The lunar list ---------------------------------------------------------------------------
@@ -185,7 +186,7 @@ TEST_F(ListPrintTest, SolarPrintoutHasNoTotalPhaseColumnsWhateverTheRowsHold) {
 TEST_F(ListPrintTest, LunarListWithTheSpansOfItsTotalPhases) {
   StartIn2012();
   ListOf(ControlId::Option8, 4);
-  const std::vector<PageLine> page = PageOf(Print());
+  const std::vector<PageLine> page = PageOf(Print().page);
   ASSERT_EQ(page.size(), 6u);
   EXPECT_EQ(page[0].text, "0:\"             月食一覧表\"/");
   EXPECT_EQ(page[1].text,
@@ -207,7 +208,7 @@ TEST_F(ListPrintTest, TotalPhaseFromLocalHourZeroIsPrinted) {
   program_.Start();
   ListOf(ControlId::Option8, 2);  // 2072 8 28: total from 0:29 to 1:46
   ASSERT_EQ(State().listRows[2].totalStartHour, 0);
-  const std::vector<PageLine> page = PageOf(Print());
+  const std::vector<PageLine> page = PageOf(Print().page);
   ASSERT_EQ(page.size(), 4u);
   EXPECT_EQ(page[3].text.substr(page[3].text.find("8120:")),
             R"x(8120:"(" 8320:" 0 ",":" 8720:" 29 "," - " 9420:" 1 ",":" 9820:" 46 ",")" /)x");
@@ -224,7 +225,7 @@ TEST_F(ListPrintTest, FullListEndsAt15300Twips) {
     row = EclipseListRow{2000.0 + i, 1, 2, 3, 4, 5, 6, 0.5, 7, 45, 0, 0, 0, 0, false};
   }
   s.listRows[49].endMinute = 5;
-  const std::vector<PageLine> page = PageOf(Print());
+  const std::vector<PageLine> page = PageOf(Print().page);
   ASSERT_EQ(page.size(), 51u);
   for (int i = 1; i <= 49; ++i) EXPECT_EQ(page[static_cast<std::size_t>(i + 1)].y, (i + 2) * 300);
   EXPECT_EQ(page.back().y, 15300);
@@ -236,7 +237,7 @@ TEST_F(ListPrintTest, FullListEndsAt15300Twips) {
 
 
 TEST(ListPrintScenario, SolarListOfFourRowsPrinted) {
-  const std::vector<PageLine> page = PageOf(RunScenario("list_solar_2012.replay"));
+  const std::vector<PageLine> page = PageOf(PrintedBy(ReplaySteps("list_solar_2012.replay")));
   ASSERT_EQ(page.size(), 6u);
   EXPECT_EQ(page[5].y, 1800);
   EXPECT_EQ(page[5].text,
@@ -245,8 +246,9 @@ TEST(ListPrintScenario, SolarListOfFourRowsPrinted) {
 }
 
 TEST(ListPrintScenario, LunarListPrintedThenTheDialogCancelled) {
-  const std::vector<std::string> log = RunScenario("list_lunar_2012.replay");
-  const std::vector<PageLine> page = PageOf(log);
+  const std::vector<ScenarioStep> steps = ReplaySteps("list_lunar_2012.replay");
+  const std::vector<std::string> log = LogOf(steps);
+  const std::vector<PageLine> page = PageOf(PrintedBy(steps));
   ASSERT_EQ(page.size(), 6u) << "one page: the cancelled print adds nothing";
   EXPECT_NE(page[5].text.find(R"x(9820:" 29 ",")" /)x"), std::string::npos);
   EXPECT_EQ(Count(log, R"({"ui":"openPrinter","opened":false})"), 1);

@@ -3,22 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "constants/Constants.h"
 #include "platform/Color.h"
+#include "platform/recording/CanvasRecordQueries.h"
+#include "platform/recording/RecordingCanvas.h"
 #include "platform/recording/RecordingShell.h"
 #include "sky/Planetarium.h"
 #include "sky/SkyBodies.h"
 #include "sky/SkyViews.h"
-#include "sky_drawing_recorder.h"
 
 namespace mirato {
 namespace {
-
-using testing_sky::DrawingRecorder;
-using testing_sky::Painted;
 
 double Radians(double degrees) { return degrees / DEG; }
 
@@ -133,7 +132,7 @@ class PlanetariumPicture : public ::testing::Test {
   }
 
   AppState state_;
-  DrawingRecorder canvas_;
+  RecordingCanvas canvas_;
   EventLog log_;
   RecordingShell shell_{log_};
   ViewContext view_;
@@ -141,33 +140,31 @@ class PlanetariumPicture : public ::testing::Test {
 
 TEST_F(PlanetariumPicture, DrawsTheSkyDiscTheGroundAndTheLegendUnderTheStars) {
   seiza(view_);
-  const std::vector<Painted>& p = canvas_.painted;
+  const CanvasRecords p = Paintings(canvas_.Records());
   ASSERT_GE(p.size(), 3u);
-  EXPECT_EQ(p[0].kind, Painted::Clear);
-  EXPECT_EQ(p[0].color, PaletteColor(1));
-  EXPECT_EQ(p[1].kind, Painted::Circle);
-  EXPECT_EQ(p[1].x1, 400);
-  EXPECT_EQ(p[1].y1, 400);
-  EXPECT_EQ(p[1].x2, 360);
-  EXPECT_TRUE(p[1].filled);
-  EXPECT_EQ(p[1].fill, PaletteColor(0));
-  EXPECT_EQ(p[2].kind, Painted::Box);
-  EXPECT_EQ(p[2].fill, RGB(130, 0, 0));
-  EXPECT_EQ(p[2].x1, 0);
-  EXPECT_EQ(p[2].y1, 400);
-  EXPECT_EQ(p[2].x2, 800);
-  EXPECT_EQ(p[2].y2, 550);
+  EXPECT_EQ(p[0].op, CanvasOp::Clear);
+  EXPECT_EQ(p[0].state.backColor, PaletteColor(1));
+  EXPECT_EQ(p[1].op, CanvasOp::DrawCircle);
+  EXPECT_EQ(p[1].center, (RecordedPoint{400, 400}));
+  EXPECT_EQ(p[1].radius, 360);
+  EXPECT_EQ(FillOf(p[1]), PaletteColor(0));
+  EXPECT_EQ(p[2].op, CanvasOp::FillBox);
+  EXPECT_EQ(FillOf(p[2]), RGB(130, 0, 0));
+  EXPECT_EQ(p[2].from, (RecordedPoint{0, 400}));
+  EXPECT_EQ(p[2].to, (RecordedPoint{800, 550}));
 
   const std::vector<std::string> legend = {
       "    Mer ( Mercury 水星 )",  "    Ven ( Venus 金星 )",   "    Mar ( Mars 火星 )",
       "    Jup ( Jupiter 木星 )",  "    Sat ( Saturn 土星 )",  "    Ura ( Uranus 天王星 )",
       "    Nep ( Neptune 海王星 )", "    Plu ( Pluto 冥王星 )"};
   for (std::size_t i = 0; i < legend.size(); ++i) {
-    const Painted& line = p[3 + i];
-    ASSERT_EQ(line.kind, Painted::Text);
+    const CanvasRecord& print = p[3 + i];
+    ASSERT_EQ(print.op, CanvasOp::PrintItems);
+    ASSERT_EQ(print.placed.size(), 1u);
+    const PlacedText& line = print.placed[0];
     EXPECT_EQ(line.text, legend[i]);
-    EXPECT_EQ(line.x1, 600);
-    EXPECT_EQ(line.y1, 20 + 13 * static_cast<double>(i));
+    EXPECT_EQ(line.x, 600);
+    EXPECT_EQ(line.y, 20 + 13 * static_cast<double>(i));
     EXPECT_EQ(line.color, PaletteColor(7));
   }
 }
@@ -177,23 +174,23 @@ TEST_F(PlanetariumPicture, ShowsTheWinterStarsToTheSouthWithTheirLabelsAndTheDir
   // On a January evening Orion and Taurus stand high in the south of Tokyo, the Great Bear low
   // in the north.
   for (const char* label : {"Ori", "Tau", "CMa", "Gem"}) {
-    const Painted* text = canvas_.FindText(label);
-    ASSERT_NE(text, nullptr) << label;
+    const std::optional<PlacedText> text = FindText(canvas_.Records(), label);
+    ASSERT_TRUE(text) << label;
     EXPECT_EQ(text->color, PaletteColor(1)) << label;
-    EXPECT_LT(text->y1, 400) << label;
+    EXPECT_LT(text->y, 400) << label;
   }
-  EXPECT_EQ(canvas_.FindText("UMa"), nullptr);
+  EXPECT_FALSE(FindText(canvas_.Records(), "UMa"));
   for (const auto& [label, x] : {std::pair{"東", 46.0}, std::pair{"南", 394.0}, std::pair{"西", 746.0}}) {
-    const Painted* text = canvas_.FindText(label);
-    ASSERT_NE(text, nullptr) << label;
-    EXPECT_EQ(text->x1, x);
-    EXPECT_EQ(text->y1, 406);
+    const std::optional<PlacedText> text = FindText(canvas_.Records(), label);
+    ASSERT_TRUE(text) << label;
+    EXPECT_EQ(text->x, x);
+    EXPECT_EQ(text->y, 406);
     EXPECT_EQ(text->color, PaletteColor(0));
   }
   // Every star dot lies in the upper half of the sky disc.
-  for (const Painted& pixel : canvas_.OfKind(Painted::Pixel)) {
-    const double dx = pixel.x1 - 400, dy = pixel.y1 - 400;
-    EXPECT_LT(pixel.y1, 400);
+  for (const CanvasRecord& pixel : OfOp(canvas_.Records(), CanvasOp::SetPixel)) {
+    const double dx = pixel.at.x - 400, dy = pixel.at.y - 400;
+    EXPECT_LT(pixel.at.y, 400);
     EXPECT_LE(dx * dx + dy * dy, 360.0 * 360.0);
   }
 }
@@ -202,14 +199,14 @@ TEST_F(PlanetariumPicture, FourTurnsOfTheFacingGiveTheSamePicture) {
   seiza(view_);  // the date line leaves the calendar fields as every later redraw finds them
   canvas_.Forget();
   seiza(view_);
-  const std::vector<Painted> before = canvas_.painted;
+  const CanvasRecords before = canvas_.Records();
   const std::vector<std::string> facings = {"e", "n", "w", "s"};
   for (const std::string& facing : facings) {
     canvas_.Forget();
     SkyMouseDown(view_, 125, 475);  // 方位変更
     EXPECT_EQ(state_.facing, facing);
   }
-  EXPECT_EQ(canvas_.painted, before);
+  EXPECT_EQ(canvas_.Records(), before);
 }
 
 TEST_F(PlanetariumPicture, PrecessesThePlanetsToTheDateTheCalendarFieldsHeldBeforeTheRedraw) {
@@ -218,14 +215,14 @@ TEST_F(PlanetariumPicture, PrecessesThePlanetsToTheDateTheCalendarFieldsHeldBefo
   state_.month = 1;
   state_.day = 1;
   seiza(view_);
-  const Painted* sun = canvas_.FindText("Sun");
-  ASSERT_NE(sun, nullptr);
-  DrawingRecorder of1950, ofTheDate;
+  const std::optional<PlacedText> sun = FindText(canvas_.Records(), "Sun");
+  ASSERT_TRUE(sun);
+  RecordingCanvas of1950, ofTheDate;
   const PlanetariumView view{state_.mjd, TOKYO_LONGITUDE, TOKYO_LATITUDE, Facing::South};
   seizasun(of1950, view, 1950);
   seizasun(ofTheDate, view, 2012.04);
-  EXPECT_EQ(sun->x1, of1950.FindText("Sun")->x1);
-  EXPECT_NE(sun->x1, ofTheDate.FindText("Sun")->x1);
+  EXPECT_EQ(sun->x, FindText(of1950.Records(), "Sun")->x);
+  EXPECT_NE(sun->x, FindText(ofTheDate.Records(), "Sun")->x);
   EXPECT_EQ(state_.year, 2012) << "the date line stores the date for the next redraw";
   EXPECT_EQ(state_.day, 15);
 }
@@ -237,7 +234,7 @@ TEST_F(PlanetariumPicture, TheMoonsLabelIsGreyAfterAPlanetLabelAndBlueAfterTheSt
     state_.mjd = 55927 + (hour / 4) / 24.0;
     canvas_.Forget();
     seiza(view_);
-    const std::vector<std::string> texts = canvas_.Texts();
+    const std::vector<std::string> texts = Texts(canvas_.Records());
     const auto moon = std::find(texts.begin(), texts.end(), "Moon");
     if (moon == texts.end()) continue;
     const bool planetBefore = std::any_of(texts.begin(), moon, [](const std::string& text) {
@@ -246,7 +243,7 @@ TEST_F(PlanetariumPicture, TheMoonsLabelIsGreyAfterAPlanetLabelAndBlueAfterTheSt
       }
       return false;
     });
-    EXPECT_EQ(canvas_.FindText("Moon")->color, PaletteColor(planetBefore ? 8 : 1)) << state_.mjd;
+    EXPECT_EQ(FindText(canvas_.Records(), "Moon")->color, PaletteColor(planetBefore ? 8 : 1)) << state_.mjd;
     (planetBefore ? afterPlanet : afterStars) = true;
   }
   EXPECT_TRUE(afterPlanet) << "met in January 2012";

@@ -17,16 +17,15 @@
 #include "scenarios.h"
 #include "app/Controller.h"
 #include "eclipse/ProgressChart.h"
-#include "eclipse_canvas_recorder.h"
 #include "eclipse_test_track.h"
+#include "platform/recording/CanvasRecordQueries.h"
+#include "platform/recording/RecordingCanvas.h"
 #include "platform/recording/RecordingShell.h"
 #include "time/Calendar.h"
 
 namespace mirato {
 namespace {
 
-using testing_eclipse::CanvasCall;
-using testing_eclipse::CanvasRecorder;
 using testing_eclipse::Lunations;
 using testing_eclipse::Offsets;
 using testing_eclipse::TestTrack;
@@ -48,13 +47,13 @@ struct ShownFrame {
 };
 
 // The frame a step drew, read from what it printed; nothing when it drew none.
-std::optional<ShownFrame> FrameShown(const CanvasRecorder& canvas) {
+std::optional<ShownFrame> FrameShown(const RecordingCanvas& canvas) {
   ShownFrame shown;
   bool drawn = false;
-  for (const CanvasCall& c : canvas.calls) {
-    if (c.kind == CanvasCall::Clear) ++shown.clears;
-    if (c.kind == CanvasCall::FillBox) drawn = true;
-    if (c.kind != CanvasCall::Text || c.items.empty()) continue;
+  for (const CanvasRecord& c : canvas.Records()) {
+    if (c.op == CanvasOp::Clear) ++shown.clears;
+    if (c.op == CanvasOp::FillBox) drawn = true;
+    if (c.op != CanvasOp::PrintItems || c.items.empty()) continue;
     if (c.items[0] == "皆既月食") shown.total = true;
     if (c.items.size() < 2) continue;
     if (c.items[0] == MAGNITUDE_LABEL) {
@@ -106,7 +105,7 @@ class ProgressChartTest : public ::testing::Test {
   }
 
   EventLog log_;
-  CanvasRecorder canvas_;
+  RecordingCanvas canvas_;
   RecordingShell shell_{log_};
   Controller program_{canvas_, shell_};
 };
@@ -124,10 +123,14 @@ TEST_F(ProgressChartTest, SolarChartOfTokyoFrom2012May1) {
   // The first tick passes the near miss of 2012 4 21: the Moon enters the box, the window is
   // cleared, and nothing is drawn until 5 21.
   std::vector<CalendarDate> clearedOn;
-  canvas_.onClear = [&] { clearedOn.push_back(State().frame.localTime); };
+  canvas_.SetListener([&](const CanvasRecord& r) {
+    if (r.op == CanvasOp::Clear || r.op == CanvasOp::SetBackColor) {
+      clearedOn.push_back(State().frame.localTime);
+    }
+  });
   ShownFrame next;
   const std::vector<ShownFrame> frames = OneEclipse(next);
-  canvas_.onClear = nullptr;
+  canvas_.SetListener(nullptr);
   ASSERT_FALSE(clearedOn.empty());
   EXPECT_EQ(clearedOn.front().month, 4);
   EXPECT_EQ(clearedOn.front().day, 21);
@@ -219,38 +222,38 @@ class FrameDrawingTest : public ::testing::Test {
     state_.frame.localTime = {2012, 5, 21, 6, 25};
     canvas_.SetForeColor(RGB(1, 2, 3));  // the chart's text colour, whatever it is
   }
-  std::vector<CanvasCall> Circles() const { return canvas_.OfKind(CanvasCall::Circle); }
-  std::vector<CanvasCall> Texts() const { return canvas_.OfKind(CanvasCall::Text); }
+  CanvasRecords Circles() const { return OfOp(canvas_.Records(), CanvasOp::DrawCircle); }
+  CanvasRecords Texts() const { return OfOp(canvas_.Records(), CanvasOp::PrintItems); }
 
   AppState state_;
   EventLog log_;
-  CanvasRecorder canvas_;
+  RecordingCanvas canvas_;
   RecordingShell shell_{log_};
   ViewContext view_{state_, canvas_, shell_};
 };
 
 TEST_F(FrameDrawingTest, SolarFrameCutsTheMoonOutOfTheSunAndEndsItsLine) {
   kakudais(view_);
-  const std::vector<CanvasCall> circles = Circles();
+  const CanvasRecords circles = Circles();
   ASSERT_EQ(circles.size(), 2u);
-  EXPECT_EQ(circles[0].x, 400);
-  EXPECT_EQ(circles[0].y, 300);
-  EXPECT_DOUBLE_EQ(circles[0].x2, 15.8 * 9);
+  EXPECT_EQ(circles[0].center.x, 400);
+  EXPECT_EQ(circles[0].center.y, 300);
+  EXPECT_DOUBLE_EQ(circles[0].radius, 15.8 * 9);
   EXPECT_EQ(circles[0].color, LIGHT_RED);
-  EXPECT_EQ(circles[0].fillColor, LIGHT_RED);
-  EXPECT_EQ(circles[0].fillStyle, FillStyle::Solid);
-  EXPECT_EQ(circles[1].x, 400 + 90);
-  EXPECT_EQ(circles[1].y, 300 + 36) << "north is up";
-  EXPECT_DOUBLE_EQ(circles[1].x2, 14.9 * 9);
+  EXPECT_EQ(circles[0].state.fillColor, LIGHT_RED);
+  EXPECT_EQ(circles[0].state.fillStyle, FillStyle::Solid);
+  EXPECT_EQ(circles[1].center.x, 400 + 90);
+  EXPECT_EQ(circles[1].center.y, 300 + 36) << "north is up";
+  EXPECT_DOUBLE_EQ(circles[1].radius, 14.9 * 9);
   EXPECT_EQ(circles[1].color, LIGHT_CYAN);
-  EXPECT_EQ(circles[1].fillColor, LIGHT_CYAN);
-  const std::vector<CanvasCall> boxes = canvas_.OfKind(CanvasCall::FillBox);
+  EXPECT_EQ(circles[1].state.fillColor, LIGHT_CYAN);
+  const CanvasRecords boxes = OfOp(canvas_.Records(), CanvasOp::FillBox);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].x2, 300);
-  EXPECT_EQ(boxes[0].y2, 15);
+  EXPECT_EQ(boxes[0].to.x, 300);
+  EXPECT_EQ(boxes[0].to.y, 15);
   EXPECT_EQ(boxes[0].color, LIGHT_CYAN);
 
-  const std::vector<CanvasCall> texts = Texts();
+  const CanvasRecords texts = Texts();
   ASSERT_EQ(texts.size(), 6u);
   const std::vector<std::pair<double, TextItems>> strip = {{0, {" 2012", "年"}},
                                                            {46, {" 5 ", "月"}},
@@ -258,14 +261,14 @@ TEST_F(FrameDrawingTest, SolarFrameCutsTheMoonOutOfTheSunAndEndsItsLine) {
                                                            {146, {" 6 ", "時"}},
                                                            {175, {" 25 ", "分"}}};
   for (std::size_t i = 0; i < strip.size(); ++i) {
-    EXPECT_EQ(texts[i].x, strip[i].first);
-    EXPECT_EQ(texts[i].y, 0) << "the strip sets its own line, not the box's corner";
+    EXPECT_EQ(texts[i].textBefore.x, strip[i].first);
+    EXPECT_EQ(texts[i].textBefore.y, 0) << "the strip sets its own line, not the box's corner";
     EXPECT_EQ(texts[i].items, strip[i].second);
     EXPECT_EQ(texts[i].ending, Ending::None);
     EXPECT_EQ(texts[i].color, RGB(1, 2, 3));
   }
   EXPECT_EQ(texts[5].items, (TextItems{MAGNITUDE_LABEL, " .5 "}));
-  EXPECT_EQ(texts[5].x, texts[4].x + 6 * 6) << "straight after 分";
+  EXPECT_EQ(texts[5].textBefore.x, texts[4].textBefore.x + 6 * 6) << "straight after 分";
   EXPECT_EQ(texts[5].ending, Ending::NewLine);
   EXPECT_EQ(state_.searchPhase, 2);
 }
@@ -275,24 +278,24 @@ TEST_F(FrameDrawingTest, LunarFramePutsTheUmbraOverTheMoonAndLeavesItsLineOpen) 
   state_.frame.moonRadius = 15.0;
   state_.frame.localTime = {2011, 12, 10, 21, 50};
   kakudaim(view_);
-  const std::vector<CanvasCall> circles = Circles();
+  const CanvasRecords circles = Circles();
   ASSERT_EQ(circles.size(), 2u) << "no rim before totality";
-  EXPECT_EQ(circles[0].x, 400);
-  EXPECT_EQ(circles[0].y, 300);
-  EXPECT_DOUBLE_EQ(circles[0].x2, 15.0 * 9);
-  EXPECT_EQ(circles[0].fillColor, YELLOW);
-  EXPECT_EQ(circles[1].x, 400 - 90) << "opposite the Moon's offset";
-  EXPECT_EQ(circles[1].y, 300 - 36);
-  EXPECT_DOUBLE_EQ(circles[1].x2, 41.9 * 9);
+  EXPECT_EQ(circles[0].center.x, 400);
+  EXPECT_EQ(circles[0].center.y, 300);
+  EXPECT_DOUBLE_EQ(circles[0].radius, 15.0 * 9);
+  EXPECT_EQ(circles[0].state.fillColor, YELLOW);
+  EXPECT_EQ(circles[1].center.x, 400 - 90) << "opposite the Moon's offset";
+  EXPECT_EQ(circles[1].center.y, 300 - 36);
+  EXPECT_DOUBLE_EQ(circles[1].radius, 41.9 * 9);
   EXPECT_EQ(circles[1].color, BLUE);
-  EXPECT_EQ(circles[1].fillColor, BLUE);
-  EXPECT_EQ(canvas_.OfKind(CanvasCall::FillBox).at(0).color, BLUE);
-  const std::vector<CanvasCall> texts = Texts();
+  EXPECT_EQ(circles[1].state.fillColor, BLUE);
+  EXPECT_EQ(OfOp(canvas_.Records(), CanvasOp::FillBox).at(0).color, BLUE);
+  const CanvasRecords texts = Texts();
   ASSERT_EQ(texts.size(), 6u);
-  EXPECT_EQ(texts[1].x, 40);
-  EXPECT_EQ(texts[2].x, 80);
-  EXPECT_EQ(texts[3].x, 140);
-  EXPECT_EQ(texts[4].x, 175);
+  EXPECT_EQ(texts[1].textBefore.x, 40);
+  EXPECT_EQ(texts[2].textBefore.x, 80);
+  EXPECT_EQ(texts[3].textBefore.x, 140);
+  EXPECT_EQ(texts[4].textBefore.x, 175);
   EXPECT_EQ(texts[5].ending, Ending::None);
 }
 
@@ -300,22 +303,22 @@ TEST_F(FrameDrawingTest, TotalityKeepsTheMoonsRimAndNamesItAtTheCentre) {
   state_.frame.magnitude = 1.0;
   state_.frame.localTime = {2011, 12, 11, 0, 3};
   kakudaim(view_);
-  const std::vector<CanvasCall> circles = Circles();
+  const CanvasRecords circles = Circles();
   ASSERT_EQ(circles.size(), 3u);
-  EXPECT_EQ(circles[2].x, 400);
-  EXPECT_EQ(circles[2].y, 300);
+  EXPECT_EQ(circles[2].center.x, 400);
+  EXPECT_EQ(circles[2].center.y, 300);
   EXPECT_EQ(circles[2].color, YELLOW);
-  EXPECT_EQ(circles[2].fillStyle, FillStyle::Transparent);
-  const std::vector<CanvasCall> texts = Texts();
+  EXPECT_EQ(circles[2].state.fillStyle, FillStyle::Transparent);
+  const CanvasRecords texts = Texts();
   ASSERT_EQ(texts.size(), 7u);
   EXPECT_EQ(texts[0].items, TextItems{"皆既月食"});
-  EXPECT_EQ(texts[0].x, 400);
-  EXPECT_EQ(texts[0].y, 300);
+  EXPECT_EQ(texts[0].textBefore.x, 400);
+  EXPECT_EQ(texts[0].textBefore.y, 300);
   EXPECT_EQ(texts[0].ending, Ending::NewLine);
-  EXPECT_EQ(texts[1].x, 0);
-  EXPECT_EQ(texts[1].y, 0);
-  EXPECT_EQ(texts[4].x, 146) << "hour 0";
-  EXPECT_EQ(texts[5].x, 181) << "minute 3";
+  EXPECT_EQ(texts[1].textBefore.x, 0);
+  EXPECT_EQ(texts[1].textBefore.y, 0);
+  EXPECT_EQ(texts[4].textBefore.x, 146) << "hour 0";
+  EXPECT_EQ(texts[5].textBefore.x, 181) << "minute 3";
   EXPECT_EQ(texts[6].items, (TextItems{MAGNITUDE_LABEL, " 1 "}));
 }
 
@@ -347,13 +350,13 @@ class TrackStepTest : public ::testing::Test {
     UseTrack use(track_);
     RunProgressStep(view_, style);
   }
-  int Clears() const { return static_cast<int>(canvas_.OfKind(CanvasCall::Clear).size()); }
-  bool Drew() const { return !canvas_.OfKind(CanvasCall::FillBox).empty(); }
+  int Clears() const { return static_cast<int>(OfOp(canvas_.Records(), CanvasOp::Clear).size()); }
+  bool Drew() const { return !OfOp(canvas_.Records(), CanvasOp::FillBox).empty(); }
 
   TestTrack track_;
   AppState state_;
   EventLog log_;
-  CanvasRecorder canvas_;
+  RecordingCanvas canvas_;
   RecordingShell shell_{log_};
   // Frame by frame: the track's Moon is not bound by the real Moon's motion, on which the fast
   // search moves over frames.

@@ -16,7 +16,6 @@
 
 #include "ReplayScript.h"
 #include "scenarios.h"
-#include "log_json.h"
 #include "constants/Constants.h"
 #include "eclipse/EclipseViews.h"
 #include "platform/CanvasBase.h"
@@ -28,70 +27,20 @@
 namespace mirato {
 namespace {
 
-// ---- Reading the log -------------------------------------------------------------------------
+// ---- Reading a step ----------------------------------------------------------------------------
 
-std::vector<Json> ParseLog(const std::vector<std::string>& lines) {
-  std::vector<Json> log;
-  for (const std::string& line : lines) log.push_back(JsonReader(line).Value());
-  return log;
-}
-
-std::vector<Json> ReplayScenario(const std::string& name) { return ParseLog(RunScenario(name)); }
-
-// The lines after the n-th event line naming `what` (the event itself or its control), up to the
-// next event line.
-std::vector<Json> Section(const std::vector<Json>& log, std::string_view what, int n = 1) {
-  std::vector<Json> section;
-  bool inside = false;
-  for (const Json& line : log) {
-    if (line.Has("event")) {
-      if (inside) break;
-      if (line["event"].text == what || line["control"].text == what) inside = --n == 0;
-      continue;
-    }
-    if (inside) section.push_back(line);
-  }
-  return section;
-}
-
-bool IsCanvas(const Json& line, std::string_view operation) {
-  return line["canvas"].text == operation;
-}
-
-std::vector<Json> Canvas(const std::vector<Json>& section, std::string_view operation) {
-  std::vector<Json> found;
-  for (const Json& line : section) {
-    if (IsCanvas(line, operation)) found.push_back(line);
-  }
-  return found;
-}
-
-std::vector<std::string> Texts(const Json& array) {
-  std::vector<std::string> texts;
-  for (const Json& item : array.items) texts.push_back(item.text);
-  return texts;
-}
-
-Rgb Color(const Json& triple) {
-  return RGB(static_cast<int>(triple[0].number), static_cast<int>(triple[1].number),
-             static_cast<int>(triple[2].number));
-}
+using Section = ScenarioStep;
 
 struct Point {
   double x, y;
   friend bool operator==(Point, Point) = default;
 };
 
-Point At(const Json& pair) { return {pair[0].number, pair[1].number}; }
+Point At(RecordedPoint p) { return {p.x, p.y}; }
 
 std::ostream& operator<<(std::ostream& out, Point p) { return out << "(" << p.x << ", " << p.y << ")"; }
 
-const Json& LastState(const std::vector<Json>& section) {
-  for (auto line = section.rbegin(); line != section.rend(); ++line) {
-    if (line->Has("state")) return (*line)["state"];
-  }
-  throw std::runtime_error("no state dump in the section");
-}
+bool IsMoonDisc(const CanvasRecord& r);
 
 constexpr Rgb BLACK = RGB(0, 0, 0);
 constexpr Rgb CYAN = RGB(0, 255, 255);
@@ -112,32 +61,34 @@ struct MoonDrawn {
   Point moonLabelAt;
 };
 
-// What a display drew, read from its section of the log.
+// What a display drew, read from its records.
 struct Display {
   std::vector<MoonDrawn> moons;
-  std::vector<Json> caption;  // the PrintItems after the last "MOON"
+  CanvasRecords caption;  // the PrintItems after the last "MOON"
 };
 
-Display ReadDisplay(const std::vector<Json>& section) {
+bool IsMoonDisc(const CanvasRecord& r) {
+  return r.op == CanvasOp::DrawCircle && FillOf(r) == YELLOW;
+}
+
+Display ReadDisplay(const CanvasRecords& drawn) {
   Display display;
   std::size_t afterLastMoon = 0;
-  for (std::size_t i = 0; i < section.size(); ++i) {
-    const Json& line = section[i];
-    if (IsCanvas(line, "DrawCircle") && line["fillStyle"].text == "solid" &&
-        Color(line["fillColor"]) == YELLOW) {
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const CanvasRecord& r = drawn[i];
+    if (IsMoonDisc(r)) {
       // The Moon's disc, then its hour label and "MOON" (each after its SetTextX and SetTextY).
-      const std::vector<Json> labels(section.begin() + static_cast<long>(i), section.end());
-      const std::vector<Json> prints = Canvas(labels, "PrintItems");
-      MoonDrawn moon{At(line["center"]), line["radius"].number, prints.at(0)["items"][0].text,
-                     prints.at(0)["items"][1].text, At(prints.at(0)["textBefore"]),
-                     At(prints.at(1)["textBefore"])};
-      EXPECT_EQ(prints.at(1)["items"][0].text, "MOON");
+      const CanvasRecords labels(drawn.begin() + static_cast<long>(i), drawn.end());
+      const CanvasRecords prints = OfOp(labels, CanvasOp::PrintItems);
+      MoonDrawn moon{At(r.center), r.radius, prints.at(0).items.at(0), prints.at(0).items.at(1),
+                     At(prints.at(0).textBefore), At(prints.at(1).textBefore)};
+      EXPECT_EQ(prints.at(1).items.at(0), "MOON");
       display.moons.push_back(moon);
     }
-    if (IsCanvas(line, "PrintItems") && line["items"][0].text == "MOON") afterLastMoon = i + 1;
+    if (r.op == CanvasOp::PrintItems && r.items.at(0) == "MOON") afterLastMoon = i + 1;
   }
-  for (std::size_t i = afterLastMoon; i < section.size(); ++i) {
-    if (IsCanvas(section[i], "PrintItems")) display.caption.push_back(section[i]);
+  for (std::size_t i = afterLastMoon; i < drawn.size(); ++i) {
+    if (drawn[i].op == CanvasOp::PrintItems) display.caption.push_back(drawn[i]);
   }
   return display;
 }
@@ -169,37 +120,54 @@ struct WorkedDisplay {
   bool nightNote;
 };
 
-void ExpectDisplay(const WorkedDisplay& w, const std::vector<Json>& section) {
+// The index of the first log line of the step at or after `from` that equals `line`; the log's
+// size when there is none.
+std::size_t LineIndex(const Section& section, std::string_view line, std::size_t from = 0) {
+  for (std::size_t i = from; i < section.log.size(); ++i) {
+    if (section.log[i] == line) return i;
+  }
+  return section.log.size();
+}
+
+constexpr std::string_view BUSY = R"({"ui":"busy","value":true})";
+constexpr std::string_view ARROW = R"({"ui":"busy","value":false})";
+constexpr std::string_view PAUSE_HIDDEN = R"({"ui":"visible","control":"Command1","value":false})";
+
+void ExpectDisplay(const WorkedDisplay& w, const Section& section) {
   SCOPED_TRACE(w.name);
   const ViewLook& look = *w.look;
-  const Display d = ReadDisplay(section);
+  const CanvasRecords& drawn = section.drawn;
+  const Display d = ReadDisplay(drawn);
 
   // The busy pointer from the search's start to the display's start; then the cleared window.
-  std::size_t busyOn = section.size(), busyOff = section.size(), background = section.size();
-  for (std::size_t i = 0; i < section.size(); ++i) {
-    const Json& line = section[i];
-    if (line["ui"].text == "busy" && line["value"].boolean && busyOn == section.size()) busyOn = i;
-    if (line["ui"].text == "busy" && !line["value"].boolean && busyOn < i) busyOff = i;
-    if (IsCanvas(line, "SetBackColor") && busyOff < i && background == section.size()) background = i;
+  const std::size_t busyOn = LineIndex(section, BUSY);
+  const std::size_t busyOff = LineIndex(section, ARROW, busyOn);
+  std::size_t background = drawn.size();
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i].op == CanvasOp::SetBackColor && busyOff < section.drawnAt[i]) {
+      background = i;
+      break;
+    }
   }
   ASSERT_LT(busyOn, busyOff);
-  ASSERT_LT(busyOff, background) << "the pointer turns back into the arrow before the picture";
-  EXPECT_TRUE(IsCanvas(section[background - 1], "Clear"));
-  EXPECT_EQ(Color(section[background]["color"]), w.background);
+  ASSERT_LT(background, drawn.size()) << "the pointer turns back into the arrow before the picture";
+  ASSERT_GT(background, 0u);
+  EXPECT_EQ(drawn[background - 1].op, CanvasOp::Clear);
+  EXPECT_EQ(section.drawnAt[background - 1] + 1, section.drawnAt[background]) << "nothing between";
+  EXPECT_EQ(drawn[background].color, w.background);
 
   // The central disc, filled and outlined in its colour, with its label.
-  const std::vector<Json> circles = Canvas(section, "DrawCircle");
+  const CanvasRecords circles = OfOp(drawn, CanvasOp::DrawCircle);
   ASSERT_FALSE(circles.empty());
-  const Json& disc = circles.front();
-  EXPECT_EQ(At(disc["center"]), (Point{400, 300}));
-  EXPECT_EQ(Color(disc["color"]), look.discColor);
-  EXPECT_EQ(Color(disc["fillColor"]), look.discColor);
-  EXPECT_EQ(disc["fillStyle"].text, "solid");
-  const Json label = Canvas(section, "PrintItems").front();
-  EXPECT_EQ(Texts(label["items"]), std::vector<std::string>{look.discLabel});
-  EXPECT_EQ(At(label["textBefore"]), look.discLabelAt);
-  EXPECT_EQ(Color(label["color"]), look.discLabelColor);
-  EXPECT_EQ(label["ending"].text, "newline");
+  const CanvasRecord& disc = circles.front();
+  EXPECT_EQ(At(disc.center), (Point{400, 300}));
+  EXPECT_EQ(disc.color, look.discColor);
+  EXPECT_EQ(FillOf(disc), look.discColor);
+  const CanvasRecord label = OfOp(drawn, CanvasOp::PrintItems).front();
+  EXPECT_EQ(label.items, std::vector<std::string>{look.discLabel});
+  EXPECT_EQ(At(label.textBefore), look.discLabelAt);
+  EXPECT_EQ(label.state.foreColor, look.discLabelColor);
+  EXPECT_EQ(label.ending, Ending::NewLine);
 
   // One Moon per hour, each after the rim of the disc, with its labels in black.
   std::vector<std::string> hours;
@@ -220,62 +188,67 @@ void ExpectDisplay(const WorkedDisplay& w, const std::vector<Json>& section) {
   }
   std::size_t moonIndex = 0;
   for (std::size_t i = 1; i < circles.size(); ++i) {
-    if (Color(circles[i]["fillColor"]) == YELLOW && circles[i]["fillStyle"].text == "solid") {
-      const Json& rim = circles[i - 1];
-      EXPECT_EQ(At(rim["center"]), (Point{400, 300})) << "rim before Moon " << moonIndex;
-      EXPECT_EQ(rim["fillStyle"].text, "transparent");
-      EXPECT_EQ(Color(rim["color"]), BLACK);
+    if (IsMoonDisc(circles[i])) {
+      const CanvasRecord& rim = circles[i - 1];
+      EXPECT_EQ(At(rim.center), (Point{400, 300})) << "rim before Moon " << moonIndex;
+      EXPECT_EQ(rim.state.fillStyle, FillStyle::Transparent);
+      EXPECT_EQ(rim.color, BLACK);
       // The rim takes each frame's radius, which drifts by a fraction of a pixel per hour.
-      EXPECT_NEAR(rim["radius"].number, disc["radius"].number, 1.0);
-      EXPECT_EQ(Color(circles[i]["color"]), BLACK);
+      EXPECT_NEAR(rim.radius, disc.radius, 1.0);
+      EXPECT_EQ(circles[i].color, BLACK);
       ++moonIndex;
     }
   }
-  for (const Json& print : Canvas(section, "PrintItems")) {
-    const std::string first = print["items"][0].text;
-    if (first == "MOON" || (print["items"].items.size() == 2 && Texts(print["items"])[1] == look.hourText)) {
-      EXPECT_EQ(Color(print["color"]), BLACK);
+  for (const CanvasRecord& print : OfOp(drawn, CanvasOp::PrintItems)) {
+    const std::string& first = print.items.at(0);
+    if (first == "MOON" || (print.items.size() == 2 && print.items[1] == look.hourText)) {
+      EXPECT_EQ(print.state.foreColor, BLACK);
     }
   }
 
   // The caption on its line: date, the Gregorian note if any, hour, the night note if any.
   ASSERT_GE(d.caption.size(), 2u);
-  const Json& title = d.caption.front();
+  const CanvasRecord& title = d.caption.front();
   std::vector<std::string> expectedTitle{look.captionTitle};
   expectedTitle.insert(expectedTitle.end(), w.date.begin(), w.date.end());
-  EXPECT_EQ(Texts(title["items"]), expectedTitle);
-  EXPECT_EQ(At(title["textBefore"]), (Point{0, w.captionY}));
-  EXPECT_EQ(title["ending"].text, "none");
+  EXPECT_EQ(title.items, expectedTitle);
+  EXPECT_EQ(At(title.textBefore), (Point{0, w.captionY}));
+  EXPECT_EQ(title.ending, Ending::None);
   std::size_t next = 1;
-  if (d.caption.size() > next && d.caption[next]["items"][0].text == "(グレゴリオ暦では") ++next;
+  if (d.caption.size() > next && d.caption[next].items.at(0) == "(グレゴリオ暦では") ++next;
   ASSERT_GT(d.caption.size(), next);
-  EXPECT_EQ(Texts(d.caption[next]["items"]), (std::vector<std::string>{w.startHour, look.captionHourText}));
+  EXPECT_EQ(d.caption[next].items, (std::vector<std::string>{w.startHour, look.captionHourText}));
   const bool night = w.background == NAVY;
-  for (const Json& print : d.caption) EXPECT_EQ(Color(print["color"]), night ? BRIGHT_WHITE : BLACK);
+  for (const CanvasRecord& print : d.caption) {
+    EXPECT_EQ(print.state.foreColor, night ? BRIGHT_WHITE : BLACK);
+  }
   EXPECT_EQ(d.caption.size() == next + 2, w.nightNote);
   if (w.nightNote) {
-    EXPECT_EQ(Texts(d.caption.back()["items"]), std::vector<std::string>{NIGHT_NOTE});
-    EXPECT_EQ(d.caption.back()["ending"].text, look.captionTitle == SOLAR.captionTitle ? "none" : "newline");
+    EXPECT_EQ(d.caption.back().items, std::vector<std::string>{NIGHT_NOTE});
+    EXPECT_EQ(d.caption.back().ending,
+              look.captionTitle == SOLAR.captionTitle ? Ending::None : Ending::NewLine);
   }
 }
 
 // The state after a display: searchPhase back at 0, row 1 with the display start and the night
 // flag, and the calendar fields at the local time of the last frame.
-void ExpectRowOne(const Json& state, const WorkedDisplay& w) {
+void ExpectRowOne(const AppState& state, const WorkedDisplay& w) {
   SCOPED_TRACE(w.name);
-  EXPECT_EQ(state["searchPhase"].number, 0);
-  EXPECT_EQ(state["displayScale"].number, 2);
-  EXPECT_EQ(state["listCount"].number, 0);
-  const Json& row = state["listRows"][0];
-  EXPECT_EQ(NumberItem(row["year"].number), w.date[0]);
-  EXPECT_EQ(NumberItem(row["month"].number), w.date[1]);
-  EXPECT_EQ(NumberItem(row["day"].number), w.date[2]);
-  EXPECT_EQ(NumberItem(row["startHour"].number), w.startHour);
-  EXPECT_EQ(row["startMinute"].number, w.background == NAVY ? 1 : 0);
-  const Json& local = state["frame"]["localTime"];
-  for (const char* field : {"year", "month", "day", "hour", "minute"}) {
-    EXPECT_EQ(state[field].number, local[field].number) << field;
-  }
+  EXPECT_EQ(state.searchPhase, 0);
+  EXPECT_EQ(state.displayScale, 2);
+  EXPECT_EQ(state.listCount, 0);
+  const EclipseListRow& row = state.listRows[1];
+  EXPECT_EQ(NumberItem(row.year), w.date[0]);
+  EXPECT_EQ(NumberItem(row.month), w.date[1]);
+  EXPECT_EQ(NumberItem(row.day), w.date[2]);
+  EXPECT_EQ(NumberItem(row.startHour), w.startHour);
+  EXPECT_EQ(row.startMinute, w.background == NAVY ? 1 : 0);
+  const CalendarDate& local = state.frame.localTime;
+  EXPECT_EQ(state.year, local.year);
+  EXPECT_EQ(state.month, local.month);
+  EXPECT_EQ(state.day, local.day);
+  EXPECT_EQ(state.hour, local.hour);
+  EXPECT_EQ(state.minute, local.minute);
 }
 
 // ---- The worked runs of 2012 -----------------------------------------------------------------
@@ -298,123 +271,120 @@ const WorkedDisplay LUNAR_JUNE{"2012-06-04", &LUNAR, NAVY, {" 2012 ", " 6 ", " 4
 
 class SolarSimulation2012 : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { log_ = new std::vector<Json>(ReplayScenario("solar_simulation_2012.replay")); }
-  static void TearDownTestSuite() { delete log_; }
-  static std::vector<Json> StartUp() { return Section(*log_, "start"); }
-  static std::vector<Json> RunNext() { return Section(*log_, "Command4"); }
-  static std::vector<Json>* log_;
+  static void SetUpTestSuite() {
+    steps_ = new std::vector<ScenarioStep>(ReplaySteps("solar_simulation_2012.replay"));
+  }
+  static void TearDownTestSuite() { delete steps_; }
+  static const Section& StartUp() { return StepOf(*steps_, "start"); }
+  static const Section& RunNext() { return StepOf(*steps_, "click Command4"); }
+  static std::vector<ScenarioStep>* steps_;
 };
-std::vector<Json>* SolarSimulation2012::log_ = nullptr;
+std::vector<ScenarioStep>* SolarSimulation2012::steps_ = nullptr;
+
+std::vector<Rgb> ForeColorsSet(const CanvasRecords& drawn) {
+  std::vector<Rgb> colours;
+  for (const CanvasRecord& r : OfOp(drawn, CanvasOp::SetForeColor)) colours.push_back(r.color);
+  return colours;
+}
 
 TEST_F(SolarSimulation2012, StartUpShowsTheMoonPassingNorthOfTheSunOnApril21) {
-  const std::vector<Json> section = StartUp();
+  const Section& section = StartUp();
   ExpectDisplay(SOLAR_APRIL, section);
-  const Display d = ReadDisplay(section);
+  const Display d = ReadDisplay(section.drawn);
   ASSERT_EQ(d.moons.size(), 8u);
   EXPECT_EQ(d.moons.front().centre, (Point{400 + 185 * 2, 300 - 109 * 2}));  // dx 185, dy 109
   for (const MoonDrawn& moon : d.moons) EXPECT_LT(moon.centre.y, 300) << "north of the Sun";
 
-  const Json& state = LastState(section);
+  const AppState& state = section.state;
   ExpectRowOne(state, SOLAR_APRIL);
   // The 20:00 frame left the box through its top and was not drawn; mjd stays on it.
-  EXPECT_EQ(state["frame"]["dy"].number, 152);
-  EXPECT_EQ(state["frame"]["localTime"]["hour"].number, 20);
-  EXPECT_NEAR(state["mjd"].number, m2200(2012, 4, 21) + 20.0 / 24 - LOCAL_OFFSET_DAYS, 1e-6);
+  EXPECT_EQ(state.frame.dy, 152);
+  EXPECT_EQ(state.frame.localTime.hour, 20);
+  EXPECT_NEAR(state.mjd, m2200(2012, 4, 21) + 20.0 / 24 - LOCAL_OFFSET_DAYS, 1e-6);
 }
 
 TEST_F(SolarSimulation2012, RunNextShowsTheAnnularEclipseOfMay21AtNight) {
-  const std::vector<Json> section = RunNext();
+  const Section& section = RunNext();
   ExpectDisplay(SOLAR_MAY, section);
-  const Json& state = LastState(section);
+  const AppState& state = section.state;
   ExpectRowOne(state, SOLAR_MAY);
-  EXPECT_EQ(state["frame"]["dx"].number, -215);
-  EXPECT_EQ(state["frame"]["localTime"]["hour"].number, 18);
+  EXPECT_EQ(state.frame.dx, -215);
+  EXPECT_EQ(state.frame.localTime.hour, 18);
   // The Moons cross the Sun: one of them covers its centre.
   bool crosses = false;
-  for (const MoonDrawn& moon : ReadDisplay(section).moons) {
+  for (const MoonDrawn& moon : ReadDisplay(section.drawn).moons) {
     crosses = crosses || std::hypot(moon.centre.x - 400, moon.centre.y - 300) < moon.radius;
   }
   EXPECT_TRUE(crosses);
 }
 
 TEST_F(SolarSimulation2012, HidesThePauseButtonOnEntry) {
-  for (const std::vector<Json>& section : {StartUp(), RunNext()}) {
-    std::size_t hidden = section.size(), busy = section.size();
-    for (std::size_t i = 0; i < section.size(); ++i) {
-      if (section[i]["ui"].text == "visible" && section[i]["control"].text == "Command1" &&
-          !section[i]["value"].boolean && hidden == section.size()) {
-        hidden = i;
-      }
-      if (section[i]["ui"].text == "busy" && busy == section.size()) busy = i;
-    }
-    EXPECT_LT(hidden, busy);
+  for (const Section* section : {&StartUp(), &RunNext()}) {
+    EXPECT_LT(LineIndex(*section, PAUSE_HIDDEN), LineIndex(*section, BUSY)) << section->line;
   }
 }
 
 TEST_F(SolarSimulation2012, BlackIsSetBeforeTheSunIsPainted) {
-  const std::vector<Json> section = RunNext();
-  std::size_t black = section.size(), sun = section.size();
-  for (std::size_t i = 0; i < section.size(); ++i) {
-    if (IsCanvas(section[i], "SetForeColor") && black == section.size()) black = i;
-    if (IsCanvas(section[i], "DrawCircle") && sun == section.size()) sun = i;
+  const CanvasRecords& drawn = RunNext().drawn;
+  std::size_t black = drawn.size(), sun = drawn.size();
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i].op == CanvasOp::SetForeColor && black == drawn.size()) black = i;
+    if (drawn[i].op == CanvasOp::DrawCircle && sun == drawn.size()) sun = i;
   }
   EXPECT_LT(black, sun);
-  EXPECT_EQ(Color(section[black]["color"]), BLACK);
+  EXPECT_EQ(drawn[black].color, BLACK);
   // By night the caption switches to bright white, with nothing in between.
-  std::vector<Rgb> colours;
-  for (const Json& line : Canvas(section, "SetForeColor")) colours.push_back(Color(line["color"]));
-  EXPECT_EQ(colours, (std::vector<Rgb>{BLACK, BRIGHT_WHITE}));
+  EXPECT_EQ(ForeColorsSet(drawn), (std::vector<Rgb>{BLACK, BRIGHT_WHITE}));
   // By day the caption stays in the black set for the Sun.
-  colours.clear();
-  for (const Json& line : Canvas(StartUp(), "SetForeColor")) colours.push_back(Color(line["color"]));
-  EXPECT_EQ(colours, std::vector<Rgb>{BLACK});
+  EXPECT_EQ(ForeColorsSet(StartUp().drawn), std::vector<Rgb>{BLACK});
 }
 
 class LunarSimulation2012 : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { log_ = new std::vector<Json>(ReplayScenario("lunar_simulation_2012.replay")); }
-  static void TearDownTestSuite() { delete log_; }
-  static std::vector<Json> Selected() { return Section(*log_, "Option7"); }
-  static std::vector<Json> RunNext() { return Section(*log_, "Command4"); }
-  static std::vector<Json>* log_;
+  static void SetUpTestSuite() {
+    steps_ = new std::vector<ScenarioStep>(ReplaySteps("lunar_simulation_2012.replay"));
+  }
+  static void TearDownTestSuite() { delete steps_; }
+  static const Section& Selected() { return StepOf(*steps_, "click Option7"); }
+  static const Section& RunNext() { return StepOf(*steps_, "click Command4"); }
+  static std::vector<ScenarioStep>* steps_;
 };
-std::vector<Json>* LunarSimulation2012::log_ = nullptr;
+std::vector<ScenarioStep>* LunarSimulation2012::steps_ = nullptr;
 
 TEST_F(LunarSimulation2012, SelectingItSearchesFromApril8AndShowsMay6ByDay) {
-  const std::vector<Json> section = Selected();
+  const Section& section = Selected();
   ExpectDisplay(LUNAR_MAY, section);
-  const Display d = ReadDisplay(section);
+  const Display d = ReadDisplay(section.drawn);
   for (const MoonDrawn& moon : d.moons) EXPECT_GT(moon.centre.y, 300) << "south of the umbra";
-  ExpectRowOne(LastState(section), LUNAR_MAY);
+  ExpectRowOne(section.state, LUNAR_MAY);
 }
 
 TEST_F(LunarSimulation2012, RunNextShowsJune4WithTheHour24AtLocalMidnight) {
-  const std::vector<Json> section = RunNext();
+  const Section& section = RunNext();
   ExpectDisplay(LUNAR_JUNE, section);
-  const Json& state = LastState(section);
-  ExpectRowOne(state, LUNAR_JUNE);
+  ExpectRowOne(section.state, LUNAR_JUNE);
   // The Moon crosses the northern part of the umbra.
   bool inside = false;
-  for (const MoonDrawn& moon : ReadDisplay(section).moons) {
+  for (const MoonDrawn& moon : ReadDisplay(section.drawn).moons) {
     inside = inside || (moon.centre.y < 300 && std::abs(moon.centre.x - 400) < 20);
   }
   EXPECT_TRUE(inside);
 }
 
 TEST_F(LunarSimulation2012, LeavesThePauseButtonAlone) {
-  for (const Json& line : RunNext()) {
-    EXPECT_FALSE(line["ui"].text == "visible" && line["control"].text == "Command1");
+  for (const std::string& line : RunNext().log) {
+    EXPECT_EQ(line.find(R"("ui":"visible","control":"Command1")"), std::string::npos) << line;
   }
 }
 
 TEST_F(LunarSimulation2012, LabelOfTheUmbraInBrightWhiteThenBlackAndCaptionFromBlack) {
   std::vector<std::string> sequence;
-  for (const Json& line : RunNext()) {
-    if (IsCanvas(line, "SetForeColor")) {
-      sequence.push_back(Color(line["color"]) == BLACK ? "black" : "white");
-    } else if (IsCanvas(line, "DrawCircle") && sequence.empty()) {
+  for (const CanvasRecord& r : RunNext().drawn) {
+    if (r.op == CanvasOp::SetForeColor) {
+      sequence.push_back(r.color == BLACK ? "black" : "white");
+    } else if (r.op == CanvasOp::DrawCircle && sequence.empty()) {
       sequence.push_back("umbra");
-    } else if (IsCanvas(line, "PrintItems") && line["items"][0].text == "地球の本影") {
+    } else if (r.op == CanvasOp::PrintItems && r.items.at(0) == "地球の本影") {
       sequence.push_back("label");
     }
   }
@@ -424,46 +394,41 @@ TEST_F(LunarSimulation2012, LabelOfTheUmbraInBrightWhiteThenBlackAndCaptionFromB
 
 // ---- The observer ----------------------------------------------------------------------------
 
-std::vector<Json> DrawingOnly(const std::vector<Json>& section) {
-  std::vector<Json> canvas;
-  for (const Json& line : section) {
-    if (line.Has("canvas")) canvas.push_back(line);
-  }
-  return canvas;
-}
-
-std::vector<Point> MoonCentres(const std::vector<Json>& section) {
+std::vector<Point> MoonCentres(const CanvasRecords& drawn) {
   std::vector<Point> centres;
-  for (const MoonDrawn& moon : ReadDisplay(section).moons) centres.push_back(moon.centre);
+  for (const MoonDrawn& moon : ReadDisplay(drawn).moons) centres.push_back(moon.centre);
   return centres;
 }
 
 TEST(SimulationObserver, LunarViewIsTheSameFromEveryObserver) {
-  const std::vector<Json> tokyo = Section(ReplayScenario("lunar_simulation_2012.replay"), "Option7");
-  const std::vector<Json> elsewhere = Section(ReplayScenario("lunar_simulation_other_observer.replay"), "Option7");
-  EXPECT_EQ(MoonCentres(tokyo), MoonCentres(elsewhere));
-  EXPECT_EQ(DrawingOnly(tokyo).size(), DrawingOnly(elsewhere).size());
-  EXPECT_EQ(LastState(tokyo)["mjd"].number, LastState(elsewhere)["mjd"].number);
+  const auto tokyo = ReplaySteps("lunar_simulation_2012.replay");
+  const auto elsewhere = ReplaySteps("lunar_simulation_other_observer.replay");
+  const Section& here = StepOf(tokyo, "click Option7");
+  const Section& there = StepOf(elsewhere, "click Option7");
+  EXPECT_EQ(MoonCentres(here.drawn), MoonCentres(there.drawn));
+  EXPECT_EQ(here.drawn.size(), there.drawn.size());
+  EXPECT_EQ(here.state.mjd, there.state.mjd);
 }
 
 TEST(SimulationObserver, SolarViewIsTopocentric) {
-  const std::vector<Json> tokyo = Section(ReplayScenario("solar_simulation_2012.replay"), "Command4");
-  const std::vector<Json> elsewhere = Section(ReplayScenario("solar_simulation_other_observer.replay"), "Command4");
-  EXPECT_NE(MoonCentres(tokyo), MoonCentres(elsewhere));
+  const auto tokyo = ReplaySteps("solar_simulation_2012.replay");
+  const auto elsewhere = ReplaySteps("solar_simulation_other_observer.replay");
+  EXPECT_NE(MoonCentres(StepOf(tokyo, "click Command4").drawn),
+            MoonCentres(StepOf(elsewhere, "click Command4").drawn));
 }
 
 // ---- Captions ----------------------------------------------------------------------------------
 
-std::vector<Json> CaptionOf(const std::vector<Json>& section) { return ReadDisplay(section).caption; }
+CanvasRecords CaptionOf(const Section& section) { return ReadDisplay(section.drawn).caption; }
 
 TEST(SimulationCaption, GregorianNoteBetweenTheDateAndTheHourBeforeTheSwitch) {
-  const std::vector<Json> log = ReplayScenario("gregorian_note_1500.replay");
-  for (const char* trigger : {"start", "Option7"}) {
+  const auto steps = ReplaySteps("gregorian_note_1500.replay");
+  for (const char* trigger : {"start", "click Option7"}) {
     SCOPED_TRACE(trigger);
-    const std::vector<Json> caption = CaptionOf(Section(log, trigger));
+    const CanvasRecords caption = CaptionOf(StepOf(steps, trigger));
     ASSERT_GE(caption.size(), 3u);
-    const std::vector<std::string> date = Texts(caption[0]["items"]);
-    const std::vector<std::string> note = Texts(caption[1]["items"]);
+    const std::vector<std::string>& date = caption[0].items;
+    const std::vector<std::string>& note = caption[1].items;
     ASSERT_EQ(date.size(), 4u);
     ASSERT_EQ(note.size(), 5u);
     EXPECT_EQ(note[0], "(グレゴリオ暦では");
@@ -474,39 +439,43 @@ TEST(SimulationCaption, GregorianNoteBetweenTheDateAndTheHourBeforeTheSwitch) {
     EXPECT_EQ(note[1], NumberItem(gregorian->year));
     EXPECT_EQ(note[2], NumberItem(gregorian->month));
     EXPECT_EQ(note[3], NumberItem(gregorian->day));
-    EXPECT_EQ(caption[1]["textBefore"][0].number, caption[0]["textAfter"][0].number);
-    EXPECT_EQ(caption[2]["textBefore"][0].number, caption[1]["textAfter"][0].number);
+    EXPECT_EQ(caption[1].textBefore.x, caption[0].textAfter.x);
+    EXPECT_EQ(caption[2].textBefore.x, caption[1].textAfter.x);
   }
 }
 
 TEST(SimulationCaption, NoGregorianNoteAfterTheSwitch) {
-  const std::vector<Json> log = ReplayScenario("solar_simulation_2012.replay");
-  for (const Json& line : Canvas(log, "PrintItems")) EXPECT_NE(line["items"][0].text, "(グレゴリオ暦では");
+  for (const ScenarioStep& step : ReplaySteps("solar_simulation_2012.replay")) {
+    for (const CanvasRecord& r : OfOp(step.drawn, CanvasOp::PrintItems)) {
+      EXPECT_NE(r.items.at(0), "(グレゴリオ暦では");
+    }
+  }
 }
 
 // A display that ends on a frame with floored dy exactly 0: the solar caption goes to the bottom
 // (it rises only for dy < 0), the lunar one to the top (it sinks only for dy > 0).
 TEST(SimulationCaption, LineWhenTheLastFrameIsLevelWithTheCentre) {
-  const std::vector<Json> solar = Section(ReplayScenario("level_exit_2233.replay"), "start");
-  EXPECT_EQ(LastState(solar)["frame"]["dy"].number, 0);
-  EXPECT_EQ(CaptionOf(solar).front()["textBefore"][1].number, 500);
+  const auto solarSteps = ReplaySteps("level_exit_2233.replay");
+  const Section& solar = StepOf(solarSteps, "start");
+  EXPECT_EQ(solar.state.frame.dy, 0);
+  EXPECT_EQ(CaptionOf(solar).front().textBefore.y, 500);
 
-  const std::vector<Json> lunar = Section(ReplayScenario("level_exit_2028.replay"), "Command4");
-  EXPECT_EQ(LastState(lunar)["frame"]["dy"].number, 0);
-  EXPECT_EQ(CaptionOf(lunar).front()["textBefore"][1].number, 10);
+  const auto lunarSteps = ReplaySteps("level_exit_2028.replay");
+  const Section& lunar = StepOf(lunarSteps, "click Command4");
+  EXPECT_EQ(lunar.state.frame.dy, 0);
+  EXPECT_EQ(CaptionOf(lunar).front().textBefore.y, 10);
 }
 
 // ---- Straight calls: row 1, searchPhase, the list hand-over -----------------------------------------
 
 class SimulationCall : public ::testing::Test {
  protected:
-  SimulationCall() : canvas_(surface_, log_), shell_(log_), view_{state_, canvas_, shell_} {
+  SimulationCall() : canvas_(&log_), shell_(log_), view_{state_, canvas_, shell_} {
     settei(state_);
     state_.mjd = m2000(2012);
   }
 
   EventLog log_;
-  NullCanvas surface_;
   RecordingCanvas canvas_;
   RecordingShell shell_;
   AppState state_;

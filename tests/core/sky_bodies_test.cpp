@@ -3,22 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "constants/Constants.h"
 #include "ephemeris/SunAndMoon.h"
 #include "platform/Color.h"
+#include "platform/recording/CanvasRecordQueries.h"
+#include "platform/recording/RecordingCanvas.h"
 #include "sky/SkyBodies.h"
 #include "sky/StarCharts.h"
-#include "sky_drawing_recorder.h"
 #include "time/Calendar.h"
 
 namespace mirato {
 namespace {
 
-using testing_sky::DrawingRecorder;
-using testing_sky::Painted;
 
 constexpr double TOKYO_LONGITUDE = TOKYO_LONGITUDE_DEGREES / DEG;
 constexpr double TOKYO_LATITUDE = TOKYO_LATITUDE_DEGREES / DEG;
@@ -45,121 +45,121 @@ TEST(ChartCoordinates, TurnRightAscensionIntoTheChartsColumns) {
 }
 
 TEST(BodyPass, MovesABodyOnePixelRightOfEachEarlierBodyAtItsPlace) {
-  DrawingRecorder canvas;
+  RecordingCanvas canvas;
   BodyPass pass;
   pass.Draw(canvas, 1, 100, 100);
   pass.Draw(canvas, 2, 100, 100);  // onto Mercury: one to the right
   pass.Draw(canvas, 4, 100, 100);  // onto Mercury, then onto Venus's shifted place
   pass.Draw(canvas, 5, 100, 50);   // elsewhere: stays
-  const std::vector<Painted> circles = canvas.OfKind(Painted::Circle);
+  const CanvasRecords circles = OfOp(canvas.Records(), CanvasOp::DrawCircle);
   ASSERT_EQ(circles.size(), 4u);
-  EXPECT_EQ(circles[0].x1, 100);
-  EXPECT_EQ(circles[1].x1, 101);
-  EXPECT_EQ(circles[2].x1, 102);
-  EXPECT_EQ(circles[3].x1, 100);
+  EXPECT_EQ(circles[0].center.x, 100);
+  EXPECT_EQ(circles[1].center.x, 101);
+  EXPECT_EQ(circles[2].center.x, 102);
+  EXPECT_EQ(circles[3].center.x, 100);
 }
 
 TEST(BodyPass, ComparesWithTheEarlierBodiesOnceEachInTheirOrder) {
-  DrawingRecorder canvas;
+  RecordingCanvas canvas;
   BodyPass pass;
   pass.Draw(canvas, 1, 101, 100);
   pass.Draw(canvas, 2, 100, 100);
   pass.Draw(canvas, 3, 100, 100);  // not at Mercury's place, then onto Venus: 101, over Mercury
-  const std::vector<Painted> circles = canvas.OfKind(Painted::Circle);
+  const CanvasRecords circles = OfOp(canvas.Records(), CanvasOp::DrawCircle);
   ASSERT_EQ(circles.size(), 3u);
-  EXPECT_EQ(circles[2].x1, 101);
+  EXPECT_EQ(circles[2].center.x, 101);
 }
 
 TEST(BodyPass, DrawsTheMarkerAndPrintsTheLabelFromItsCentre) {
-  DrawingRecorder canvas;
+  RecordingCanvas canvas;
   canvas.SetFillStyle(FillStyle::Solid);  // as the star pass leaves it
   BodyPass pass;
   pass.Draw(canvas, 3, 200, 120);
   pass.Draw(canvas, 6, 300, 140);
-  const std::vector<Painted> circles = canvas.OfKind(Painted::Circle);
-  const std::vector<Painted> texts = canvas.OfKind(Painted::Text);
+  const CanvasRecords circles = OfOp(canvas.Records(), CanvasOp::DrawCircle);
+  const std::vector<PlacedText> texts = PlacedTexts(canvas.Records());
   ASSERT_EQ(circles.size(), 2u);
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(circles[0].x2, 3);
-  EXPECT_EQ(circles[0].fill, PaletteColor(12));
+  EXPECT_EQ(circles[0].radius, 3);
+  EXPECT_EQ(FillOf(circles[0]), PaletteColor(12));
   EXPECT_EQ(circles[0].color, PaletteColor(12));
-  EXPECT_EQ(circles[1].x2, 2);
-  EXPECT_EQ(circles[1].fill, PaletteColor(14));
+  EXPECT_EQ(circles[1].radius, 2);
+  EXPECT_EQ(FillOf(circles[1]), PaletteColor(14));
   EXPECT_EQ(texts[0].text, "Sun");
-  EXPECT_EQ(texts[0].x1, 200);
-  EXPECT_EQ(texts[0].y1, 120);
+  EXPECT_EQ(texts[0].x, 200);
+  EXPECT_EQ(texts[0].y, 120);
   EXPECT_EQ(texts[1].text, "Sat");
   EXPECT_EQ(texts[1].color, PaletteColor(8));
   EXPECT_EQ(canvas.State().fillColor, PaletteColor(7));
 }
 
 TEST(ChartBodies, DrawsAllNineBodiesAndTheMoonWhereverTheyFall) {
-  DrawingRecorder canvas;
+  RecordingCanvas canvas;
   seizusun(canvas, MARCH_EQUINOX_2012, 12);
   seizutuki(canvas, MARCH_EQUINOX_2012, 12);
-  const std::vector<Painted> circles = canvas.OfKind(Painted::Circle);
-  std::vector<std::string> labels = canvas.Texts();
+  const CanvasRecords circles = OfOp(canvas.Records(), CanvasOp::DrawCircle);
+  std::vector<std::string> labels = Texts(canvas.Records());
   ASSERT_EQ(circles.size(), 10u);
   std::vector<std::string> expected = BODY_LABELS;
   expected.push_back("Moon");
   EXPECT_EQ(labels, expected);
   // At the equinox the Sun stands at 0h on the equator (less the precession since 1950), in the
   // middle of the chart turned by 12 hours.
-  EXPECT_NEAR(circles[2].x1, 403, 3);
-  EXPECT_NEAR(circles[2].y1, 251, 3);
-  EXPECT_EQ(circles[9].x2, 3);
+  EXPECT_NEAR(circles[2].center.x, 403, 3);
+  EXPECT_NEAR(circles[2].center.y, 251, 3);
+  EXPECT_EQ(circles[9].radius, 3);
   EXPECT_EQ(circles[9].color, PaletteColor(14));
-  EXPECT_EQ(canvas.OfKind(Painted::Text).back().color, PaletteColor(8)) << "the text colour left";
+  EXPECT_EQ(PlacedTexts(canvas.Records()).back().color, PaletteColor(8)) << "the text colour left";
 }
 
 TEST(PlanetariumBodies, TheSunStandsLowInTheSouthAtNoonInJanuary) {
-  DrawingRecorder canvas;
+  RecordingCanvas canvas;
   seizasun(canvas, Tokyo(NOON_15_JANUARY_2012, Facing::South), 2012.04);
-  const Painted* sun = canvas.FindText("Sun");
-  ASSERT_NE(sun, nullptr);
+  const std::optional<PlacedText> sun = FindText(canvas.Records(), "Sun");
+  ASSERT_TRUE(sun);
   // About 33 degrees high, a little west of the meridian (local noon at 139.7 E comes earlier).
-  EXPECT_GT(sun->x1, 400);
-  EXPECT_LT(sun->x1, 425);
-  EXPECT_NEAR(sun->y1, 400 - 4 * 33.0, 6);
+  EXPECT_GT(sun->x, 400);
+  EXPECT_LT(sun->x, 425);
+  EXPECT_NEAR(sun->y, 400 - 4 * 33.0, 6);
   // The windows overlap: looking west, the Sun just west of south stands at the left edge.
-  DrawingRecorder west;
+  RecordingCanvas west;
   seizasun(west, Tokyo(NOON_15_JANUARY_2012, Facing::West), 2012.04);
-  ASSERT_NE(west.FindText("Sun"), nullptr);
-  EXPECT_LT(west.FindText("Sun")->x1, 150);
+  ASSERT_TRUE(FindText(west.Records(), "Sun"));
+  EXPECT_LT(FindText(west.Records(), "Sun")->x, 150);
   for (Facing facing : {Facing::North, Facing::East}) {
-    DrawingRecorder other;
+    RecordingCanvas other;
     seizasun(other, Tokyo(NOON_15_JANUARY_2012, facing), 2012.04);
-    EXPECT_EQ(other.FindText("Sun"), nullptr) << FacingText(facing);
+    EXPECT_FALSE(FindText(other.Records(), "Sun")) << FacingText(facing);
   }
 }
 
 TEST(PlanetariumBodies, NoBodyBelowTheHorizonIsDrawnNorLabelled) {
   for (Facing facing : {Facing::North, Facing::West, Facing::South, Facing::East}) {
-    DrawingRecorder canvas;
+    RecordingCanvas canvas;
     seizasun(canvas, Tokyo(EVENING_15_JANUARY_2012, facing), 2012.04);
-    EXPECT_EQ(canvas.FindText("Sun"), nullptr) << FacingText(facing);
-    EXPECT_EQ(canvas.OfKind(Painted::Circle).size(), canvas.OfKind(Painted::Text).size());
+    EXPECT_FALSE(FindText(canvas.Records(), "Sun")) << FacingText(facing);
+    EXPECT_EQ(OfOp(canvas.Records(), CanvasOp::DrawCircle).size(), PlacedTexts(canvas.Records()).size());
   }
   // Noon: the full Moon is below the horizon whichever way the view looks.
   for (Facing facing : {Facing::North, Facing::West, Facing::South, Facing::East}) {
-    DrawingRecorder canvas;
+    RecordingCanvas canvas;
     seizatuki(canvas, Tokyo(FULL_MOON_9_JANUARY_2012 - 0.25, facing));
-    EXPECT_TRUE(canvas.painted.empty()) << FacingText(facing);
+    EXPECT_TRUE(Paintings(canvas.Records()).empty()) << FacingText(facing);
   }
 }
 
 TEST(PlanetariumBodies, TheMoonIsLabelledInTheTextColourItFinds) {
   for (int palette : {1, 8}) {
-    DrawingRecorder canvas;
+    RecordingCanvas canvas;
     canvas.SetForeColor(PaletteColor(palette));
     seizatuki(canvas, Tokyo(MIDNIGHT_AFTER_FULL_MOON, Facing::South));
-    const Painted* moon = canvas.FindText("Moon");
-    ASSERT_NE(moon, nullptr);
+    const std::optional<PlacedText> moon = FindText(canvas.Records(), "Moon");
+    ASSERT_TRUE(moon);
     EXPECT_EQ(moon->color, PaletteColor(palette));
-    EXPECT_LT(moon->y1, 400 - 4 * 60) << "high in the south at midnight in winter";
-    const std::vector<Painted> circles = canvas.OfKind(Painted::Circle);
+    EXPECT_LT(moon->y, 400 - 4 * 60) << "high in the south at midnight in winter";
+    const CanvasRecords circles = OfOp(canvas.Records(), CanvasOp::DrawCircle);
     ASSERT_EQ(circles.size(), 1u);
-    EXPECT_EQ(circles[0].x2, 3);
+    EXPECT_EQ(circles[0].radius, 3);
     EXPECT_EQ(circles[0].color, PaletteColor(14));
   }
 }
@@ -172,14 +172,14 @@ TEST(PlanetariumBodies, PlanetsArePrecessedToTheEpochFromTheCalendarFields) {
   EXPECT_DOUBLE_EQ(PrecessionEpoch(state), 2012.5 + 1.0 / 365);
 
   // 62 years of precession move the Sun about 0.8 degree east: a few pixels on the screen.
-  DrawingRecorder of1950, of2012;
+  RecordingCanvas of1950, of2012;
   seizasun(of1950, Tokyo(NOON_15_JANUARY_2012, Facing::South), 1950);
   seizasun(of2012, Tokyo(NOON_15_JANUARY_2012, Facing::South), 2012.04);
-  const Painted* sun1950 = of1950.FindText("Sun");
-  const Painted* sun2012 = of2012.FindText("Sun");
+  const std::optional<PlacedText> sun1950 = FindText(of1950.Records(), "Sun");
+  const std::optional<PlacedText> sun2012 = FindText(of2012.Records(), "Sun");
   ASSERT_TRUE(sun1950 && sun2012);
-  EXPECT_GE(sun1950->x1 - sun2012->x1, 1);
-  EXPECT_LE(sun1950->x1 - sun2012->x1, 5);
+  EXPECT_GE(sun1950->x - sun2012->x, 1);
+  EXPECT_LE(sun1950->x - sun2012->x, 5);
 }
 
 // In -3500 the elements open Neptune's and Pluto's orbits: both have no place, and the views
@@ -188,20 +188,17 @@ TEST(SkyBodies, ABodyWithoutAPlaceIsNeitherDrawnNorLabelled) {
   const double mjd = m2000(-3500) + 0.5;
   std::vector<std::string> expected = BODY_LABELS;
   expected.resize(7);
-  const auto finite = [](const Painted& p) {
-    return std::isfinite(p.x1) && std::isfinite(p.y1) && std::isfinite(p.x2) && std::isfinite(p.y2);
-  };
-  DrawingRecorder chart;
+  RecordingCanvas chart;
   seizusun(chart, mjd, 0);
-  EXPECT_EQ(chart.Texts(), expected);
-  for (const Painted& p : chart.painted) EXPECT_TRUE(finite(p));
+  EXPECT_EQ(Texts(chart.Records()), expected);
+  for (const CanvasRecord& r : chart.Records()) EXPECT_TRUE(IsFinite(r)) << Name(r.op);
   EXPECT_TRUE(std::isfinite(chart.State().textX) && std::isfinite(chart.State().textY));
   for (Facing facing : {Facing::North, Facing::West, Facing::South, Facing::East}) {
-    DrawingRecorder sky;
+    RecordingCanvas sky;
     seizasun(sky, Tokyo(mjd, facing), -3500);
-    for (const Painted& p : sky.painted) EXPECT_TRUE(finite(p)) << FacingText(facing);
-    EXPECT_EQ(sky.FindText("Nep"), nullptr);
-    EXPECT_EQ(sky.FindText("Plu"), nullptr);
+    for (const CanvasRecord& r : sky.Records()) EXPECT_TRUE(IsFinite(r)) << FacingText(facing);
+    EXPECT_FALSE(FindText(sky.Records(), "Nep"));
+    EXPECT_FALSE(FindText(sky.Records(), "Plu"));
   }
 }
 
@@ -210,61 +207,61 @@ TEST(SkyBodies, TheMoonWithoutAPlaceIsNotDrawn) {
   for (double year : {-509000.0, 1e6}) {
     const double mjd = m2000(year);
     ASSERT_FALSE(std::isfinite(MoonPosition(mjd).ra)) << year;
-    DrawingRecorder chart;
+    RecordingCanvas chart;
     seizutuki(chart, mjd, 0);
-    EXPECT_TRUE(chart.painted.empty()) << year;
+    EXPECT_TRUE(Paintings(chart.Records()).empty()) << year;
     for (Facing facing : {Facing::North, Facing::West, Facing::South, Facing::East}) {
-      DrawingRecorder sky;
+      RecordingCanvas sky;
       seizatuki(sky, Tokyo(mjd, facing));
-      EXPECT_TRUE(sky.painted.empty()) << year << " " << FacingText(facing);
+      EXPECT_TRUE(Paintings(sky.Records()).empty()) << year << " " << FacingText(facing);
     }
   }
 }
 
 TEST(MoonAge, FullMoonLightsTheWholeDiscAndShowsAge14_7) {
-  DrawingRecorder canvas;
+  RecordingCanvas canvas;
   DrawMoonAge(canvas, PI_VALUE);
-  const std::vector<Painted> lines = canvas.OfKind(Painted::Line);
+  const CanvasRecords lines = OfOp(canvas.Records(), CanvasOp::DrawLine);
   ASSERT_EQ(lines.size(), 61u);
-  for (const Painted& line : lines) {
-    const double halfWidth = std::sqrt(900 - (line.y1 - 50) * (line.y1 - 50));
-    EXPECT_NEAR(std::min(line.x1, line.x2), 80 - halfWidth, 1e-9) << line.y1;
-    EXPECT_NEAR(std::max(line.x1, line.x2), 80 + halfWidth, 1e-9) << line.y1;
+  for (const CanvasRecord& line : lines) {
+    const double halfWidth = std::sqrt(900 - (line.from.y - 50) * (line.from.y - 50));
+    EXPECT_NEAR(std::min(line.from.x, line.to.x), 80 - halfWidth, 1e-9) << line.from.y;
+    EXPECT_NEAR(std::max(line.from.x, line.to.x), 80 + halfWidth, 1e-9) << line.from.y;
     EXPECT_EQ(line.color, RGB(255, 255, 0));
   }
-  EXPECT_EQ(lines.front().y1, 20);
-  EXPECT_EQ(lines.back().y1, 80);
-  const std::vector<Painted> texts = canvas.OfKind(Painted::Text);
+  EXPECT_EQ(lines.front().from.y, 20);
+  EXPECT_EQ(lines.back().from.y, 80);
+  const std::vector<PlacedText> texts = PlacedTexts(canvas.Records());
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].text, "             月齢 =");
   EXPECT_EQ(texts[1].text, " 14.7 ");
-  EXPECT_EQ(texts[0].x1, 0);
-  EXPECT_EQ(texts[0].y1, 80 + 13) << "one line below the disc";
+  EXPECT_EQ(texts[0].x, 0);
+  EXPECT_EQ(texts[0].y, 80 + 13) << "one line below the disc";
   EXPECT_EQ(texts[0].color, PaletteColor(7));
 }
 
 TEST(MoonAge, FirstQuarterLightsTheRightHalfAndLastQuarterTheLeft) {
-  DrawingRecorder waxing;
+  RecordingCanvas waxing;
   DrawMoonAge(waxing, PI_VALUE / 2);
-  for (const Painted& line : waxing.OfKind(Painted::Line)) {
-    EXPECT_NEAR(std::min(line.x1, line.x2), 80, 1e-9);
-    EXPECT_NEAR(std::max(line.x1, line.x2), 80 + std::sqrt(900 - (line.y1 - 50) * (line.y1 - 50)), 1e-9);
+  for (const CanvasRecord& line : OfOp(waxing.Records(), CanvasOp::DrawLine)) {
+    EXPECT_NEAR(std::min(line.from.x, line.to.x), 80, 1e-9);
+    EXPECT_NEAR(std::max(line.from.x, line.to.x), 80 + std::sqrt(900 - (line.from.y - 50) * (line.from.y - 50)), 1e-9);
   }
-  EXPECT_EQ(waxing.Texts().back(), " 7.3 ");
+  EXPECT_EQ(Texts(waxing.Records()).back(), " 7.3 ");
 
-  DrawingRecorder waning;
+  RecordingCanvas waning;
   DrawMoonAge(waning, 1.5 * PI_VALUE);
-  for (const Painted& line : waning.OfKind(Painted::Line)) {
-    EXPECT_NEAR(std::max(line.x1, line.x2), 80, 1e-9);
-    EXPECT_NEAR(std::min(line.x1, line.x2), 80 - std::sqrt(900 - (line.y1 - 50) * (line.y1 - 50)), 1e-9);
+  for (const CanvasRecord& line : OfOp(waning.Records(), CanvasOp::DrawLine)) {
+    EXPECT_NEAR(std::max(line.from.x, line.to.x), 80, 1e-9);
+    EXPECT_NEAR(std::min(line.from.x, line.to.x), 80 - std::sqrt(900 - (line.from.y - 50) * (line.from.y - 50)), 1e-9);
   }
-  EXPECT_EQ(waning.Texts().back(), " 22 ");  // 22.05 floored to tenths
+  EXPECT_EQ(Texts(waning.Records()).back(), " 22 ");  // 22.05 floored to tenths
 }
 
 TEST(MoonAge, AtTheFullMoonOfJanuary2012ItIsAboutFifteenDays) {
-  DrawingRecorder canvas;
+  RecordingCanvas canvas;
   geturei(canvas, FULL_MOON_9_JANUARY_2012);
-  const std::string age = canvas.Texts().back();
+  const std::string age = Texts(canvas.Records()).back();
   EXPECT_NEAR(std::stod(age), 14.7, 0.8) << age;
   EXPECT_DOUBLE_EQ(MoonAgeDays(PI_VALUE), 14.7);
 }

@@ -3,20 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/recording/CanvasRecordQueries.h"
+#include "platform/recording/RecordingCanvas.h"
 #include "platform/recording/RecordingShell.h"
 #include "sky/ControlBar.h"
 #include "sky/StarCharts.h"
-#include "sky_drawing_recorder.h"
 
 namespace mirato {
 namespace {
 
-using testing_sky::DrawingRecorder;
-using testing_sky::Painted;
 
 DecodedStar StarAt(double raDegrees, double decDegrees) { return {raDegrees, decDegrees, 2.5f, 7}; }
 
@@ -95,22 +95,22 @@ TEST(PolarMaps, EachMapHasItsOwnHalfOfTheSkyAndBothTheEquator) {
 }
 
 // The texts of the grid in the order printed, with their positions.
-std::vector<Painted> GridTexts(int viewMode, float chartHour) {
-  DrawingRecorder canvas;
+std::vector<PlacedText> GridTexts(int viewMode, float chartHour) {
+  RecordingCanvas canvas;
   memori(canvas, viewMode, chartHour);
-  return canvas.OfKind(Painted::Text);
+  return PlacedTexts(canvas.Records());
 }
 
 TEST(RectangularGrid, LabelsTheHourTicksWithTheRightAscensionOfTheirColumns) {
   for (const auto& [chartHour, first] : {std::pair{0.0f, 18}, std::pair{6.0f, 0}, std::pair{18.0f, 12}}) {
-    const std::vector<Painted> texts = GridTexts(StarChart, chartHour);
+    const std::vector<PlacedText> texts = GridTexts(StarChart, chartHour);
     ASSERT_EQ(texts.size(), 2u * 13 + 2u * 12);
     for (int i = 0; i <= 12; ++i) {
       const int hour = ((first - i) % 24 + 24) % 24;
-      const Painted& number = texts[2 * i];
+      const PlacedText& number = texts[2 * i];
       EXPECT_EQ(number.text, " " + std::to_string(hour) + " ") << chartHour << " tick " << i;
-      EXPECT_EQ(number.x1, 40 + 60 * i);
-      EXPECT_EQ(number.y1, 25);
+      EXPECT_EQ(number.x, 40 + 60 * i);
+      EXPECT_EQ(number.y, 25);
       EXPECT_EQ(texts[2 * i + 1].text, "h");
       EXPECT_EQ(number.color, RGB(100, 100, 100));
     }
@@ -118,22 +118,22 @@ TEST(RectangularGrid, LabelsTheHourTicksWithTheRightAscensionOfTheirColumns) {
 }
 
 TEST(RectangularGrid, LabelsTheDeclinationTicksAndDrawsTheEquatorDotted) {
-  DrawingRecorder canvas;
+  RecordingCanvas canvas;
   memori(canvas, StarChart, 0);
-  const std::vector<Painted> texts = canvas.OfKind(Painted::Text);
+  const std::vector<PlacedText> texts = PlacedTexts(canvas.Records());
   for (int i = 0; i <= 11; ++i) {
-    const Painted& number = texts[26 + 2 * i];
+    const PlacedText& number = texts[26 + 2 * i];
     const int degrees = 50 - 10 * i;
     EXPECT_EQ(number.text, (degrees < 0 ? "" : " ") + std::to_string(degrees) + " ");
-    EXPECT_EQ(number.x1, 20);
-    EXPECT_EQ(number.y1, 50 + 40 * i);
+    EXPECT_EQ(number.x, 20);
+    EXPECT_EQ(number.y, 50 + 40 * i);
     EXPECT_EQ(texts[27 + 2 * i].text, "ﾟ");
   }
-  const Painted equator = canvas.OfKind(Painted::Line).back();
-  EXPECT_EQ(equator.drawStyle, DrawStyle::Dotted);
+  const CanvasRecord equator = OfOp(canvas.Records(), CanvasOp::DrawLine).back();
+  EXPECT_EQ(equator.state.drawStyle, DrawStyle::Dotted);
   EXPECT_EQ(equator.color, RGB(50, 0, 0));
-  EXPECT_EQ(equator.y1, 250);
-  EXPECT_EQ(equator.y2, 250);
+  EXPECT_EQ(equator.from.y, 250);
+  EXPECT_EQ(equator.to.y, 250);
   EXPECT_EQ(canvas.State().drawStyle, DrawStyle::Solid);
 }
 
@@ -152,37 +152,37 @@ TEST(PolarGrid, NamesTheHoursOnThreeSidesOfThePole) {
       {NorthSkyMap, 18, " 6 ", " 12 ", " 18 "},
   };
   for (const PolarLabels& c : cases) {
-    const std::vector<Painted> texts = GridTexts(c.viewMode, c.chartHour);
+    const std::vector<PlacedText> texts = GridTexts(c.viewMode, c.chartHour);
     ASSERT_GE(texts.size(), 6u);
     EXPECT_EQ(texts[0].text, c.left) << c.viewMode << " " << c.chartHour;
-    EXPECT_EQ(texts[0].x1, 130);
-    EXPECT_EQ(texts[0].y1, 250);
+    EXPECT_EQ(texts[0].x, 130);
+    EXPECT_EQ(texts[0].y, 250);
     EXPECT_EQ(texts[2].text, c.top) << c.viewMode << " " << c.chartHour;
-    EXPECT_EQ(texts[2].x1, 390);
-    EXPECT_EQ(texts[2].y1, 10);
+    EXPECT_EQ(texts[2].x, 390);
+    EXPECT_EQ(texts[2].y, 10);
     EXPECT_EQ(texts[4].text, c.right) << c.viewMode << " " << c.chartHour;
-    EXPECT_EQ(texts[4].x1, 640);
-    EXPECT_EQ(texts[4].y1, 250);
+    EXPECT_EQ(texts[4].x, 640);
+    EXPECT_EQ(texts[4].y, 250);
     EXPECT_EQ(texts[0].color, PaletteColor(7));
   }
 }
 
 TEST(PolarGrid, TheSouthMapMarksItsRimMinus30Degrees) {
-  const std::vector<Painted> north = GridTexts(NorthSkyMap, 0);
-  const std::vector<Painted> south = GridTexts(SouthSkyMap, 0);
+  const std::vector<PlacedText> north = GridTexts(NorthSkyMap, 0);
+  const std::vector<PlacedText> south = GridTexts(SouthSkyMap, 0);
   ASSERT_EQ(north.size(), 8u);
   ASSERT_EQ(south.size(), 9u);
   EXPECT_EQ(north[6].text, "30ﾟ");
-  EXPECT_EQ(north[6].x1, 450);
-  EXPECT_EQ(north[6].y1, 20);
+  EXPECT_EQ(north[6].x, 450);
+  EXPECT_EQ(north[6].y, 20);
   EXPECT_EQ(north[7].text, "北　天");
   EXPECT_EQ(south[6].text, "-");
-  EXPECT_EQ(south[6].x1, 450);
+  EXPECT_EQ(south[6].x, 450);
   EXPECT_EQ(south[7].text, "30ﾟ");
-  EXPECT_EQ(south[7].x1, 456) << "right after the minus sign";
+  EXPECT_EQ(south[7].x, 456) << "right after the minus sign";
   EXPECT_EQ(south[8].text, "南　天");
-  EXPECT_EQ(south[8].x1, 20);
-  EXPECT_EQ(south[8].y1, 100);
+  EXPECT_EQ(south[8].x, 20);
+  EXPECT_EQ(south[8].y, 100);
 }
 
 class ChartPicture : public ::testing::Test {
@@ -196,24 +196,24 @@ class ChartPicture : public ::testing::Test {
   }
 
   AppState state_;
-  DrawingRecorder canvas_;
+  RecordingCanvas canvas_;
 };
 
 TEST_F(ChartPicture, TheRectangularChartLiesOnABlackFieldWithTheBarUnderTheFiguresAndTheBodies) {
   state_.viewMode = StarChart;
   seizu(canvas_, state_);
-  const std::vector<Painted>& p = canvas_.painted;
+  const CanvasRecords p = Paintings(canvas_.Records());
   ASSERT_GE(p.size(), 2u);
-  EXPECT_EQ(p[0].kind, Painted::Clear);
-  EXPECT_EQ(p[1].kind, Painted::Box);
-  EXPECT_EQ(p[1].fill, PaletteColor(0));
-  EXPECT_EQ(p[1].x2, 800);
-  EXPECT_EQ(p[1].y2, 600);
-  EXPECT_EQ(p[2].kind, Painted::Box) << "the bar follows at once";
-  EXPECT_FALSE(p[2].filled) << "outlined cells on the charts";
-  EXPECT_EQ(p[2].y1, 450);
+  EXPECT_EQ(p[0].op, CanvasOp::Clear);
+  EXPECT_EQ(p[1].op, CanvasOp::FillBox);
+  EXPECT_EQ(FillOf(p[1]), PaletteColor(0));
+  EXPECT_EQ(p[1].to.x, 800);
+  EXPECT_EQ(p[1].to.y, 600);
+  EXPECT_EQ(p[2].op, CanvasOp::DrawBox) << "the bar follows at once";
+  EXPECT_FALSE(FillOf(p[2])) << "outlined cells on the charts";
+  EXPECT_EQ(p[2].from.y, 450);
 
-  const std::vector<std::string> texts = canvas_.Texts();
+  const std::vector<std::string> texts = Texts(canvas_.Records());
   const auto at = [&](const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) - texts.begin();
   };
@@ -228,16 +228,16 @@ TEST_F(ChartPicture, ThePolarMapsHaveTheirRimCircleAndNoBodies) {
     canvas_.Forget();
     state_.viewMode = static_cast<std::uint8_t>(mode);
     seizu(canvas_, state_);
-    const std::vector<Painted> circles = canvas_.OfKind(Painted::Circle);
+    const CanvasRecords circles = OfOp(canvas_.Records(), CanvasOp::DrawCircle);
     ASSERT_FALSE(circles.empty());
-    EXPECT_EQ(circles[0].x1, 400);
-    EXPECT_EQ(circles[0].y1, 250);
-    EXPECT_EQ(circles[0].x2, 240);
+    EXPECT_EQ(circles[0].center.x, 400);
+    EXPECT_EQ(circles[0].center.y, 250);
+    EXPECT_EQ(circles[0].radius, 240);
     EXPECT_EQ(circles[0].color, RGB(50, 50, 50));
-    EXPECT_EQ(canvas_.FindText("Sun"), nullptr);
-    EXPECT_EQ(canvas_.FindText("Moon"), nullptr);
-    EXPECT_NE(canvas_.FindText(mode == NorthSkyMap ? "UMa" : "Cru"), nullptr);
-    EXPECT_EQ(canvas_.FindText(mode == NorthSkyMap ? "Cru" : "UMa"), nullptr);
+    EXPECT_FALSE(FindText(canvas_.Records(), "Sun"));
+    EXPECT_FALSE(FindText(canvas_.Records(), "Moon"));
+    EXPECT_TRUE(FindText(canvas_.Records(), mode == NorthSkyMap ? "UMa" : "Cru"));
+    EXPECT_FALSE(FindText(canvas_.Records(), mode == NorthSkyMap ? "Cru" : "UMa"));
   }
 }
 

@@ -49,7 +49,9 @@ std::string_view TrimRight(std::string_view text) {
 }  // namespace
 
 ReplaySession::ReplaySession(EventLog& log)
-    : log_(log), canvas_(surface_, log), shell_(log), controller_(canvas_, shell_) {}
+    : log_(log), canvas_(&log), shell_(log), controller_(canvas_, shell_) {
+  canvas_.SetKeepRecords(false);  // the log has them; a long animation would grow without limit
+}
 
 void ReplaySession::Event(const JsonObject& object) { log_.Write(object); }
 

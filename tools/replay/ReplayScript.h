@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/Controller.h"
-#include "platform/CanvasBase.h"
 #include "platform/recording/EventLog.h"
 #include "platform/recording/RecordingCanvas.h"
 #include "platform/recording/RecordingShell.h"
@@ -33,7 +32,6 @@ class ReplaySession {
   void MouseAt(double x, double y);
 
   EventLog& log_;
-  NullCanvas surface_;
   RecordingCanvas canvas_;
   RecordingShell shell_;
   Controller controller_;

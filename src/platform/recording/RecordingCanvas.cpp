@@ -2,121 +2,206 @@
 
 namespace mirato {
 
-JsonObject RecordingCanvas::Op(std::string_view name) const {
-  JsonObject object;
-  object.Add("canvas", name);
-  return object;
+std::string_view Name(CanvasOp op) {
+  switch (op) {
+    case CanvasOp::Clear: return "Clear";
+    case CanvasOp::SetBackColor: return "SetBackColor";
+    case CanvasOp::SetForeColor: return "SetForeColor";
+    case CanvasOp::SetFillColor: return "SetFillColor";
+    case CanvasOp::SetFillStyle: return "SetFillStyle";
+    case CanvasOp::SetDrawStyle: return "SetDrawStyle";
+    case CanvasOp::SetDrawWidth: return "SetDrawWidth";
+    case CanvasOp::SetTextX: return "SetTextX";
+    case CanvasOp::SetTextY: return "SetTextY";
+    case CanvasOp::DrawLine: return "DrawLine";
+    case CanvasOp::DrawBox: return "DrawBox";
+    case CanvasOp::FillBox: return "FillBox";
+    case CanvasOp::DrawCircle: return "DrawCircle";
+    case CanvasOp::SetPixel: return "SetPixel";
+    case CanvasOp::PrintItems: return "PrintItems";
+  }
+  return "";
 }
 
-// Finishes an operation's entry with the text position before and after it.
-void RecordingCanvas::Done(JsonObject& object, TextPoint before) {
-  object.AddPoint("textBefore", before.x, before.y);
-  object.AddPoint("textAfter", inner_.State().textX, inner_.State().textY);
-  log_.Write(object);
+JsonObject LogEntryOf(const CanvasRecord& r) {
+  JsonObject o;
+  o.Add("canvas", Name(r.op));
+  const CanvasState& s = r.state;
+  bool movesText = true;
+  switch (r.op) {
+    case CanvasOp::Clear: o.Add("backColor", s.backColor); break;
+    case CanvasOp::SetBackColor: o.Add("color", r.color); break;
+    case CanvasOp::SetForeColor:
+    case CanvasOp::SetFillColor: o.Add("color", r.color); movesText = false; break;
+    case CanvasOp::SetFillStyle: o.Add("style", Name(r.fillStyle)); movesText = false; break;
+    case CanvasOp::SetDrawStyle: o.Add("style", Name(r.drawStyle)); movesText = false; break;
+    case CanvasOp::SetDrawWidth: o.Add("width", r.width); movesText = false; break;
+    case CanvasOp::SetTextX: o.Add("x", r.coordinate); movesText = false; break;
+    case CanvasOp::SetTextY: o.Add("y", r.coordinate); movesText = false; break;
+    case CanvasOp::DrawLine:
+      o.AddPoint("from", r.from.x, r.from.y).AddPoint("to", r.to.x, r.to.y).Add("color", r.color);
+      o.Add("drawStyle", Name(s.drawStyle)).Add("drawWidth", s.drawWidth);
+      break;
+    case CanvasOp::DrawBox:
+      o.AddPoint("from", r.from.x, r.from.y).AddPoint("to", r.to.x, r.to.y).Add("color", r.color);
+      o.Add("fillStyle", Name(s.fillStyle)).Add("fillColor", s.fillColor);
+      o.Add("drawStyle", Name(s.drawStyle)).Add("drawWidth", s.drawWidth);
+      break;
+    case CanvasOp::FillBox:
+      o.AddPoint("from", r.from.x, r.from.y).AddPoint("to", r.to.x, r.to.y).Add("color", r.color);
+      break;
+    case CanvasOp::DrawCircle:
+      o.AddPoint("center", r.center.x, r.center.y).Add("radius", r.radius).Add("color", r.color);
+      o.Add("fillStyle", Name(s.fillStyle)).Add("fillColor", s.fillColor);
+      o.Add("drawStyle", Name(s.drawStyle)).Add("drawWidth", s.drawWidth);
+      break;
+    case CanvasOp::SetPixel: o.AddPoint("at", r.at.x, r.at.y).Add("color", r.color); break;
+    case CanvasOp::PrintItems:
+      o.Add("items", r.items).Add("ending", Name(r.ending)).Add("color", r.color);
+      break;
+  }
+  if (movesText) {
+    o.AddPoint("textBefore", r.textBefore.x, r.textBefore.y);
+    o.AddPoint("textAfter", r.textAfter.x, r.textAfter.y);
+  }
+  return o;
+}
+
+CanvasRecord RecordingCanvas::Begin(CanvasOp op) const {
+  CanvasRecord record;
+  record.op = op;
+  record.textBefore = {State().textX, State().textY};
+  return record;
+}
+
+void RecordingCanvas::Finish(CanvasRecord& record) {
+  record.state = State();
+  record.textAfter = {State().textX, State().textY};
+  if (log_) log_->Write(LogEntryOf(record));
+  if (listener_) listener_(record);
+  if (keep_) records_.push_back(std::move(record));
 }
 
 void RecordingCanvas::Clear() {
-  const TextPoint before = TextAt();
-  inner_.Clear();
-  JsonObject o = Op("Clear");
-  o.Add("backColor", State().backColor);
-  Done(o, before);
+  CanvasRecord r = Begin(CanvasOp::Clear);
+  CanvasBase::Clear();
+  Finish(r);
 }
 
 void RecordingCanvas::SetBackColor(Rgb color) {
-  const TextPoint before = TextAt();
-  inner_.SetBackColor(color);
-  JsonObject o = Op("SetBackColor");
-  o.Add("color", color);
-  Done(o, before);
+  CanvasRecord r = Begin(CanvasOp::SetBackColor);
+  r.color = color;
+  CanvasBase::SetBackColor(color);
+  Finish(r);
 }
 
 void RecordingCanvas::SetForeColor(Rgb color) {
-  inner_.SetForeColor(color);
-  log_.Write(Op("SetForeColor").Add("color", color));
+  CanvasRecord r = Begin(CanvasOp::SetForeColor);
+  r.color = color;
+  CanvasBase::SetForeColor(color);
+  Finish(r);
 }
 
 void RecordingCanvas::SetFillColor(Rgb color) {
-  inner_.SetFillColor(color);
-  log_.Write(Op("SetFillColor").Add("color", color));
+  CanvasRecord r = Begin(CanvasOp::SetFillColor);
+  r.color = color;
+  CanvasBase::SetFillColor(color);
+  Finish(r);
 }
 
 void RecordingCanvas::SetFillStyle(FillStyle style) {
-  inner_.SetFillStyle(style);
-  log_.Write(Op("SetFillStyle").Add("style", Name(style)));
+  CanvasRecord r = Begin(CanvasOp::SetFillStyle);
+  r.fillStyle = style;
+  CanvasBase::SetFillStyle(style);
+  Finish(r);
 }
 
 void RecordingCanvas::SetDrawStyle(DrawStyle style) {
-  inner_.SetDrawStyle(style);
-  log_.Write(Op("SetDrawStyle").Add("style", Name(style)));
+  CanvasRecord r = Begin(CanvasOp::SetDrawStyle);
+  r.drawStyle = style;
+  CanvasBase::SetDrawStyle(style);
+  Finish(r);
 }
 
 void RecordingCanvas::SetDrawWidth(int pixels) {
-  inner_.SetDrawWidth(pixels);
-  log_.Write(Op("SetDrawWidth").Add("width", pixels));
+  CanvasRecord r = Begin(CanvasOp::SetDrawWidth);
+  r.width = pixels;
+  CanvasBase::SetDrawWidth(pixels);
+  Finish(r);
 }
 
 void RecordingCanvas::SetTextX(double x) {
-  inner_.SetTextX(x);
-  log_.Write(Op("SetTextX").Add("x", x));
+  CanvasRecord r = Begin(CanvasOp::SetTextX);
+  r.coordinate = x;
+  CanvasBase::SetTextX(x);
+  Finish(r);
 }
 
 void RecordingCanvas::SetTextY(double y) {
-  inner_.SetTextY(y);
-  log_.Write(Op("SetTextY").Add("y", y));
+  CanvasRecord r = Begin(CanvasOp::SetTextY);
+  r.coordinate = y;
+  CanvasBase::SetTextY(y);
+  Finish(r);
 }
 
 void RecordingCanvas::DrawLine(double x1, double y1, double x2, double y2, Rgb color) {
-  const TextPoint before = TextAt();
-  inner_.DrawLine(x1, y1, x2, y2, color);
-  JsonObject o = Op("DrawLine");
-  o.AddPoint("from", x1, y1).AddPoint("to", x2, y2).Add("color", color);
-  o.Add("drawStyle", Name(State().drawStyle)).Add("drawWidth", State().drawWidth);
-  Done(o, before);
+  CanvasRecord r = Begin(CanvasOp::DrawLine);
+  r.from = {x1, y1};
+  r.to = {x2, y2};
+  r.color = color;
+  CanvasBase::DrawLine(x1, y1, x2, y2, color);
+  Finish(r);
 }
 
 void RecordingCanvas::DrawBox(double x1, double y1, double x2, double y2, Rgb color) {
-  const TextPoint before = TextAt();
-  inner_.DrawBox(x1, y1, x2, y2, color);
-  JsonObject o = Op("DrawBox");
-  o.AddPoint("from", x1, y1).AddPoint("to", x2, y2).Add("color", color);
-  o.Add("fillStyle", Name(State().fillStyle)).Add("fillColor", State().fillColor);
-  o.Add("drawStyle", Name(State().drawStyle)).Add("drawWidth", State().drawWidth);
-  Done(o, before);
+  CanvasRecord r = Begin(CanvasOp::DrawBox);
+  r.from = {x1, y1};
+  r.to = {x2, y2};
+  r.color = color;
+  CanvasBase::DrawBox(x1, y1, x2, y2, color);
+  Finish(r);
 }
 
 void RecordingCanvas::FillBox(double x1, double y1, double x2, double y2, Rgb color) {
-  const TextPoint before = TextAt();
-  inner_.FillBox(x1, y1, x2, y2, color);
-  JsonObject o = Op("FillBox");
-  o.AddPoint("from", x1, y1).AddPoint("to", x2, y2).Add("color", color);
-  Done(o, before);
+  CanvasRecord r = Begin(CanvasOp::FillBox);
+  r.from = {x1, y1};
+  r.to = {x2, y2};
+  r.color = color;
+  CanvasBase::FillBox(x1, y1, x2, y2, color);
+  Finish(r);
 }
 
 void RecordingCanvas::DrawCircle(double x, double y, double radius, Rgb color) {
-  const TextPoint before = TextAt();
-  inner_.DrawCircle(x, y, radius, color);
-  JsonObject o = Op("DrawCircle");
-  o.AddPoint("center", x, y).Add("radius", radius).Add("color", color);
-  o.Add("fillStyle", Name(State().fillStyle)).Add("fillColor", State().fillColor);
-  o.Add("drawStyle", Name(State().drawStyle)).Add("drawWidth", State().drawWidth);
-  Done(o, before);
+  CanvasRecord r = Begin(CanvasOp::DrawCircle);
+  r.center = {x, y};
+  r.radius = radius;
+  r.color = color;
+  CanvasBase::DrawCircle(x, y, radius, color);
+  Finish(r);
 }
 
 void RecordingCanvas::SetPixel(double x, double y, Rgb color) {
-  const TextPoint before = TextAt();
-  inner_.SetPixel(x, y, color);
-  JsonObject o = Op("SetPixel");
-  o.AddPoint("at", x, y).Add("color", color);
-  Done(o, before);
+  CanvasRecord r = Begin(CanvasOp::SetPixel);
+  r.at = {x, y};
+  r.color = color;
+  CanvasBase::SetPixel(x, y, color);
+  Finish(r);
 }
 
 void RecordingCanvas::PrintItems(const TextItems& items, Ending ending) {
-  const TextPoint before = TextAt();
-  inner_.PrintItems(items, ending);
-  JsonObject o = Op("PrintItems");
-  o.Add("items", items).Add("ending", Name(ending)).Add("color", State().foreColor);
-  Done(o, before);
+  CanvasRecord r = Begin(CanvasOp::PrintItems);
+  r.items = items;
+  r.ending = ending;
+  r.color = State().foreColor;
+  placing_.clear();
+  CanvasBase::PrintItems(items, ending);
+  r.placed = std::move(placing_);
+  placing_.clear();
+  Finish(r);
+}
+
+void RecordingCanvas::PaintText(double x, double y, const std::string& text, Rgb color) {
+  placing_.push_back({text, x, y, color});
 }
 
 }  // namespace mirato

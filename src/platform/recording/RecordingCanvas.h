@@ -1,16 +1,29 @@
 #pragma once
-// A drawing surface that logs every operation with its arguments, the state it drew with and the
-// text position before and after, and passes it on to the surface it wraps.
-#include "platform/Canvas.h"
+// A drawing surface that keeps every operation as a record (CanvasRecord) and writes each one to
+// the replay log: its arguments, the state it drew with and the text position before and after.
+// It keeps the canvas state like every surface and paints nothing. Tests read the records
+// through the helpers of CanvasRecordQueries.h.
+#include <functional>
+#include <vector>
+
+#include "platform/CanvasBase.h"
+#include "platform/recording/CanvasRecord.h"
 #include "platform/recording/EventLog.h"
 
 namespace mirato {
 
-class RecordingCanvas final : public Canvas {
+class RecordingCanvas final : public CanvasBase {
  public:
-  RecordingCanvas(Canvas& inner, EventLog& log) : inner_(inner), log_(log) {}
+  // Records go to the log when one is given, and are kept in memory unless told otherwise.
+  explicit RecordingCanvas(EventLog* log = nullptr) : log_(log) {}
 
-  const CanvasState& State() const override { return inner_.State(); }
+  const std::vector<CanvasRecord>& Records() const { return records_; }
+  void Forget() { records_.clear(); }
+  // The replay tool keeps none (a long animation would grow without limit).
+  void SetKeepRecords(bool keep) { keep_ = keep; }
+  // Called with every record as it is made (a test can look at the program's state then).
+  void SetListener(std::function<void(const CanvasRecord&)> listener) { listener_ = std::move(listener); }
+
   void Clear() override;
   void SetBackColor(Rgb color) override;
   void SetForeColor(Rgb color) override;
@@ -27,16 +40,26 @@ class RecordingCanvas final : public Canvas {
   void SetPixel(double x, double y, Rgb color) override;
   void PrintItems(const TextItems& items, Ending ending) override;
 
- private:
-  struct TextPoint {
-    double x, y;
-  };
-  TextPoint TextAt() const { return {State().textX, State().textY}; }
-  JsonObject Op(std::string_view name) const;
-  void Done(JsonObject& object, TextPoint before);
+ protected:
+  void PaintClear(Rgb) override {}
+  void PaintLine(double, double, double, double, Rgb) override {}
+  void PaintBox(double, double, double, double, Rgb, const Rgb*) override {}
+  void PaintCircle(double, double, double, Rgb, const Rgb*) override {}
+  void PaintPixel(double, double, Rgb) override {}
+  void PaintText(double x, double y, const std::string& text, Rgb color) override;
 
-  Canvas& inner_;
-  EventLog& log_;
+ private:
+  CanvasRecord Begin(CanvasOp op) const;
+  void Finish(CanvasRecord& record);
+
+  EventLog* log_;
+  std::vector<CanvasRecord> records_;
+  std::vector<PlacedText> placing_;  // the items of the PrintItems under way
+  std::function<void(const CanvasRecord&)> listener_;
+  bool keep_ = true;
 };
+
+// The log line of a record (docs/replay.md).
+JsonObject LogEntryOf(const CanvasRecord& record);
 
 }  // namespace mirato

@@ -42,7 +42,7 @@ class RecordingShell final : public Shell {
   bool Busy() const { return busy_; }
   bool Ended() const { return ended_; }
   ControlId Selected() const { return selected_; }
-  RecordingPrinter& PrinterLog() { return printer_; }
+  RecordingPrinter& PrintJob() { return printer_; }  // the printer that OpenPrinter gives
   // The visible control at a point of the client area, the top-most one first.
   std::optional<ControlId> ControlAt(double x, double y) const;
 
