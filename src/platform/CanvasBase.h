@@ -51,8 +51,9 @@ class CanvasBase : public Canvas {
   CanvasState state_;
 };
 
-// A surface that keeps the state and paints nothing: the headless replay and most tests.
-class NullCanvas final : public CanvasBase {
+// A surface that keeps the state and paints nothing: the headless replay and most tests. A
+// surface that only watches what is drawn derives from it.
+class NullCanvas : public CanvasBase {
  protected:
   void PaintClear(Rgb) override {}
   void PaintLine(double, double, double, double, Rgb) override {}

@@ -145,30 +145,15 @@ void RecordingCanvas::SetTextY(double y) {
 }
 
 void RecordingCanvas::DrawLine(double x1, double y1, double x2, double y2, Rgb color) {
-  CanvasRecord r = Begin(CanvasOp::DrawLine);
-  r.from = {x1, y1};
-  r.to = {x2, y2};
-  r.color = color;
-  CanvasBase::DrawLine(x1, y1, x2, y2, color);
-  Finish(r);
+  Between(CanvasOp::DrawLine, x1, y1, x2, y2, color, [&] { CanvasBase::DrawLine(x1, y1, x2, y2, color); });
 }
 
 void RecordingCanvas::DrawBox(double x1, double y1, double x2, double y2, Rgb color) {
-  CanvasRecord r = Begin(CanvasOp::DrawBox);
-  r.from = {x1, y1};
-  r.to = {x2, y2};
-  r.color = color;
-  CanvasBase::DrawBox(x1, y1, x2, y2, color);
-  Finish(r);
+  Between(CanvasOp::DrawBox, x1, y1, x2, y2, color, [&] { CanvasBase::DrawBox(x1, y1, x2, y2, color); });
 }
 
 void RecordingCanvas::FillBox(double x1, double y1, double x2, double y2, Rgb color) {
-  CanvasRecord r = Begin(CanvasOp::FillBox);
-  r.from = {x1, y1};
-  r.to = {x2, y2};
-  r.color = color;
-  CanvasBase::FillBox(x1, y1, x2, y2, color);
-  Finish(r);
+  Between(CanvasOp::FillBox, x1, y1, x2, y2, color, [&] { CanvasBase::FillBox(x1, y1, x2, y2, color); });
 }
 
 void RecordingCanvas::DrawCircle(double x, double y, double radius, Rgb color) {

@@ -12,7 +12,7 @@
 
 namespace mirato {
 
-class RecordingCanvas final : public CanvasBase {
+class RecordingCanvas final : public NullCanvas {
  public:
   // Records go to the log when one is given, and are kept in memory unless told otherwise.
   explicit RecordingCanvas(EventLog* log = nullptr) : log_(log) {}
@@ -41,15 +41,20 @@ class RecordingCanvas final : public CanvasBase {
   void PrintItems(const TextItems& items, Ending ending) override;
 
  protected:
-  void PaintClear(Rgb) override {}
-  void PaintLine(double, double, double, double, Rgb) override {}
-  void PaintBox(double, double, double, double, Rgb, const Rgb*) override {}
-  void PaintCircle(double, double, double, Rgb, const Rgb*) override {}
-  void PaintPixel(double, double, Rgb) override {}
   void PaintText(double x, double y, const std::string& text, Rgb color) override;
 
  private:
   CanvasRecord Begin(CanvasOp op) const;
+  // A line or box from one corner to the other, drawn by the surface's own operation.
+  template <typename Draw>
+  void Between(CanvasOp op, double x1, double y1, double x2, double y2, Rgb color, Draw draw) {
+    CanvasRecord r = Begin(op);
+    r.from = {x1, y1};
+    r.to = {x2, y2};
+    r.color = color;
+    draw();
+    Finish(r);
+  }
   void Finish(CanvasRecord& record);
 
   EventLog* log_;
