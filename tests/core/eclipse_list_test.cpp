@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -391,6 +392,30 @@ TEST_F(TrackSearchTest, AfterAMissTheSolarSearchJumps13DaysOnTheLunarTo0hOfThe13
     const double expected = style == &SOLAR_ROW_SEARCH ? exit + 13 : std::floor(exit) + 13;
     EXPECT_EQ(next, expected);
     EXPECT_NE(exit, std::floor(exit)) << "the exit must fall within a day to tell the two apart";
+  }
+}
+
+// Where the series give no number no eclipse can be found: the search ends at the first such
+// frame, with no row, the arrow back and searchPhase 0, instead of taking it for a far Moon.
+TEST_F(TrackSearchTest, TheSearchEndsWithoutARowAtTheFirstFrameThatIsNoNumber) {
+  for (const RowSearchStyle* style : {&SOLAR_ROW_SEARCH, &LUNAR_ROW_SEARCH}) {
+    track_ = TestTrack{};
+    const auto passing = Lunations(NEW_MOON, 720, [](int, double) { return 0.0; });
+    const double lastNumber = NEW_MOON - 3;
+    track_.offsets = [&](double mjd) {
+      const double nan = std::numeric_limits<double>::quiet_NaN();
+      return mjd <= lastNumber ? passing(mjd) : testing_eclipse::Offsets{nan, nan};
+    };
+    state_ = AppState{};
+    state_.mjd = NEW_MOON - 20;
+    state_.listCount = 4;
+    Search(*style);
+    EXPECT_EQ(state_.listCount, 4);
+    EXPECT_EQ(state_.searchPhase, 0);
+    EXPECT_FALSE(shell_.Busy());
+    EXPECT_GT(state_.mjd, lastNumber);
+    EXPECT_EQ(state_.mjd, track_.asked.back()) << "mjd stays at the frame that is no number";
+    EXPECT_LT(track_.asked.end()[-2], lastNumber + 1.0 / 24) << "the frame before it a number";
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -370,6 +371,27 @@ struct BoxEdgeCase {
   Offsets at;    // at the first frame, exactly on the edge of the box
   Offsets rate;  // arcminutes a day, into the box
 };
+
+// A tick that meets a frame that is no number ends there without drawing, the arrow back.
+TEST_F(TrackStepTest, ATickEndsWithoutAFrameAtTheFirstFrameThatIsNoNumber) {
+  for (const StyleCase& c : {SOLAR, LUNAR}) {
+    SCOPED_TRACE(c.name);
+    track_ = TestTrack{};
+    const auto passing = Lunations(START + 1, 720, [](int, double) { return 0.0; });
+    track_.offsets = [&](double mjd) {
+      const double nan = std::numeric_limits<double>::quiet_NaN();
+      return mjd < START + 0.5 ? passing(mjd) : Offsets{nan, nan};
+    };
+    state_ = AppState{};
+    state_.mjd = START;
+    canvas_.Forget();
+    Step(c);
+    EXPECT_FALSE(Drew());
+    EXPECT_FALSE(shell_.Busy());
+    EXPECT_EQ(state_.mjd, track_.asked.back());
+    EXPECT_GE(state_.mjd, START + 0.5);
+  }
+}
 
 TEST_F(TrackStepTest, TheBoxIsStrictOnAllFourEdges) {
   const BoxEdgeCase edges[] = {
