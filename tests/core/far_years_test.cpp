@@ -6,15 +6,13 @@
 
 #include "eclipse/EclipseViews.h"
 #include "eclipse/SearchSteps.h"
-#include "eclipse_canvas_recorder.h"
+#include "platform/recording/CanvasRecordQueries.h"
+#include "platform/recording/RecordingCanvas.h"
 #include "platform/recording/RecordingShell.h"
 #include "state/AppState.h"
 
 namespace mirato {
 namespace {
-
-using testing_eclipse::CanvasCall;
-using testing_eclipse::CanvasRecorder;
 
 struct FarView {
   const char* name;
@@ -37,7 +35,7 @@ TEST(FarYears, EveryEclipseViewEndsAtTheFirstFrameThatIsNoNumber) {
     for (const FarView& far : VIEWS) {
       SCOPED_TRACE(far.name);
       EventLog log;
-      CanvasRecorder canvas;
+      RecordingCanvas canvas;
       RecordingShell shell(log);
       AppState state;
       settei(state);
@@ -51,7 +49,7 @@ TEST(FarYears, EveryEclipseViewEndsAtTheFirstFrameThatIsNoNumber) {
       EXPECT_EQ(state.listCount, 3);
       EXPECT_EQ(state.searchPhase, 0);
       EXPECT_FALSE(shell.Busy());
-      EXPECT_TRUE(canvas.OfKind(CanvasCall::Circle).empty()) << "no disc and no Moon drawn";
+      EXPECT_TRUE(OfOp(canvas.Records(), CanvasOp::DrawCircle).empty()) << "no disc and no Moon drawn";
     }
   }
 }
