@@ -18,7 +18,8 @@ TEST(FrameTimer, AnIntervalBelowAFrameIsRaisedToOne) {
 }
 
 // A lower bound on the spacing and an upper bound on the count: a slow machine gives fewer
-// ticks, never more.
+// ticks, never more. The spacing may fall short of a frame by a tick's allowed lateness and the
+// timer's whole milliseconds; a schedule that caught up after the long tick would give gaps of 0.
 TEST(FrameTimer, TicksComeNoFasterThanOnePerFrameEvenAfterALongTick) {
   QElapsedTimer clock;
   clock.start();
@@ -36,7 +37,7 @@ TEST(FrameTimer, TicksComeNoFasterThanOnePerFrameEvenAfterALongTick) {
   ASSERT_GT(ticks, 5u) << "the timer ticks";
   EXPECT_LE(ticks, 500 / FrameTimer::kFrameMs + 1);
   for (std::size_t i = 1; i < ticks; ++i) {
-    EXPECT_GE((ticksAt[i] - ticksAt[i - 1]) / 1e6, FrameTimer::kFrameMs - FrameTimer::kLateMs - 1)
+    EXPECT_GE((ticksAt[i] - ticksAt[i - 1]) / 1e6, FrameTimer::kFrameMs - FrameTimer::kLateMs - 2)
         << "tick " << i;
   }
   testing_qt::RunEventLoopFor(50);
