@@ -1,0 +1,139 @@
+"""The accuracy report's figures, from the results that main.js writes.
+
+    python3 plots.py RESULTS_JSON OUTPUT_DIR
+"""
+import json
+import sys
+from pathlib import Path
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+plt.rcParams.update({"font.size": 9, "axes.grid": True, "grid.alpha": 0.3,
+                     "savefig.dpi": 110})
+
+TIMES = [("first", "first contact"), ("greatest", "greatest eclipse"),
+         ("last", "last contact")]
+TOTAL = [("totalBegin", "total phase begins"), ("totalEnd", "total phase ends")]
+COLOURS = {"first": "tab:blue", "greatest": "tab:green", "last": "tab:red",
+           "totalBegin": "tab:purple", "totalEnd": "tab:orange"}
+DIFFERENCE = "program − library (min)"
+
+
+def save(figure, path):
+    figure.savefig(path, metadata={"Software": None})
+    plt.close(figure)
+
+
+def finish_by_year(figure, axes, title, path):
+    """The common x axis of panels by year, the title, and the file."""
+    axes[-1].set_xlabel("year")
+    axes[-1].set_xlim(1895, 2105)
+    figure.suptitle(title)
+    figure.tight_layout()
+    save(figure, path)
+
+
+def moving_mean(eclipses, key, years=25):
+    """The mean of the differences within ±years/2 of each point, for the trend line."""
+    pairs = sorted((p["year"], p["difference"][key]) for p in eclipses if key in p["difference"])
+    xs = [x for x, _ in pairs]
+    means = []
+    for x in xs:
+        near = [v for y, v in pairs if abs(y - x) <= years / 2]
+        means.append(sum(near) / len(near))
+    return xs, means
+
+
+def scatter_panel(axis, eclipses, key, label, colour):
+    xs = [p["year"] for p in eclipses if key in p["difference"]]
+    ys = [p["difference"][key] for p in eclipses if key in p["difference"]]
+    axis.axhline(0, color="black", linewidth=0.8)
+    axis.scatter(xs, ys, s=9, color=colour, alpha=0.7, label=f"{label}, each eclipse")
+    trend_x, trend_y = moving_mean(eclipses, key)
+    axis.plot(trend_x, trend_y, color="black", linewidth=1.2, label="25-year mean")
+    axis.set_ylabel(DIFFERENCE)
+    axis.legend(loc="upper left", fontsize=8)
+
+
+def differences_figure(result, path):
+    panels = TIMES + (TOTAL if result["kind"] == "lunar" else [])
+    figure, axes = plt.subplots(len(panels), 1, figsize=(8, 2.1 * len(panels) + 0.6),
+                                sharex=True)
+    for axis, (key, label) in zip(axes, panels):
+        scatter_panel(axis, result["eclipses"], key, label, COLOURS[key])
+    finish_by_year(figure, axes,
+                   f"{result['title']}, 1900–2100: the program's times against the library's", path)
+
+
+def magnitude_figure(results, path):
+    figure, axes = plt.subplots(len(results), 1, figsize=(8, 2.2 * len(results) + 0.6),
+                                sharex=True)
+    for axis, result in zip(axes, results):
+        xs = [p["year"] for p in result["eclipses"]]
+        ys = [p["difference"]["magnitude"] for p in result["eclipses"]]
+        axis.axhline(0, color="black", linewidth=0.8)
+        axis.scatter(xs, ys, s=9, color="tab:brown", alpha=0.7, label=result["title"])
+        axis.set_ylabel("program − library (magnitude)")
+        axis.legend(loc="upper left", fontsize=8)
+    finish_by_year(figure, axes, "Greatest magnitude: the program's (two decimals, truncated) "
+                   "against the library's", path)
+
+
+def causes_figure(results, path):
+    figure, axes = plt.subplots(len(results), 1, figsize=(8, 2.9 * len(results)))
+    for axis, result in zip(axes, results):
+        steps = result["steps"][1:]
+        height = 0.8 / len(TIMES)
+        for k, (key, label) in enumerate(TIMES):
+            ys = [i + (k - 1) * height for i in range(len(steps))]
+            means = [s["share"][key]["mean"] for s in steps]
+            spreads = [s["share"][key]["sd"] for s in steps]
+            axis.barh(ys, means, height=height, xerr=spreads, color=COLOURS[key],
+                      error_kw={"elinewidth": 0.8, "capsize": 2}, label=label)
+        axis.set_yticks(range(len(steps)), [s["label"] for s in steps])
+        axis.invert_yaxis()
+        axis.axvline(0, color="black", linewidth=0.8)
+        axis.set_title(result["title"], fontsize=9)
+        axis.set_xlabel("shift that the step adds: mean ± standard deviation (min)")
+        axis.legend(loc="lower right", fontsize=8)
+    figure.suptitle("Causes: each of the program's simplifications put into the library's "
+                    "model, one after the other")
+    figure.tight_layout()
+    save(figure, path)
+
+
+def causes_by_year_figure(result, path):
+    steps = result["steps"][1:]
+    figure, axes = plt.subplots(len(steps), 1, figsize=(8, 1.7 * len(steps) + 0.7),
+                                sharex=True)
+    for s, (axis, step) in enumerate(zip(axes, steps), start=1):
+        axis.axhline(0, color="black", linewidth=0.8)
+        for key, label in TIMES[::2]:
+            xs = [p["year"] for p in result["stepPoints"]]
+            ys = [p["steps"][s][key] for p in result["stepPoints"]]
+            axis.scatter(xs, ys, s=6, color=COLOURS[key], alpha=0.7, label=label)
+        axis.set_title(step["label"], fontsize=9)
+        axis.set_ylabel("shift (min)")
+        axis.legend(loc="upper left", fontsize=7)
+    title = f"{result['title']}: the shift of the contacts that each step adds"
+    finish_by_year(figure, axes, title, path)
+
+
+def main(results_path, output_dir):
+    results = json.loads(Path(results_path).read_text())["lists"]
+    out = Path(output_dir)
+    out.mkdir(parents=True, exist_ok=True)
+    for result in results:
+        differences_figure(result, out / f"differences-{result['id']}.png")
+    magnitude_figure(results, out / "magnitude.png")
+    causes_figure(results, out / "causes.png")
+    for result in results:
+        if result["id"] in ("tokyo", "lunar"):
+            causes_by_year_figure(result, out / f"causes-by-year-{result['id']}.png")
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])

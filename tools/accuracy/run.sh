@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Compares the program's eclipse lists of 1900-2100 with the astronomy library astronomy-engine
+# and writes docs/accuracy.md with its figures and tables (docs/accuracy/). A development tool:
+# the library goes into a scratch folder, never into the program.
+#
+#   tools/accuracy/run.sh                          builds the program in build/ first
+#   MIRATO_BUILD_DIR=path tools/accuracy/run.sh    takes a build folder with mirato_replay and
+#                                                  tools/accuracy/mirato_frames already built
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+library=astronomy-engine@2.1.19
+python=/usr/bin/python3  # Debian's, which has python3-matplotlib
+
+missing=()
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
+"$python" -c 'import matplotlib' 2>/dev/null || missing+=(python3-matplotlib)
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"
+fi
+
+build=${MIRATO_BUILD_DIR:-}
+if [ -z "$build" ]; then
+  build=$root/build
+  cmake -S "$root" -B "$build" >/dev/null
+  jobs=$(nproc); [ "$jobs" -le 8 ] || jobs=8
+  cmake --build "$build" -j "$jobs" --target mirato_replay mirato_frames
+fi
+build=$(cd "$build" && pwd)
+
+started=$(date +%s)
+scratch=$build/accuracy
+mkdir -p "$scratch"
+npm install --prefix "$scratch" --no-audit --no-fund --no-save --loglevel=error "$library"
+export NODE_PATH=$scratch/node_modules
+
+node "$here/main.js" "$build" "$scratch/results.json"
+"$python" "$here/plots.py" "$scratch/results.json" "$root/docs/accuracy"
+
+seconds=$(( ($(date +%s) - started + 5) / 10 * 10 ))
+run=$(printf '{"minutes":"%d min %d s","cores":%d,"npm":"%s","matplotlib":"%s"}' \
+  $((seconds / 60)) $((seconds % 60)) "$(nproc)" "$(npm --version)" \
+  "$("$python" -c 'import matplotlib; print(matplotlib.__version__)')")
+node "$here/report.js" "$scratch/results.json" "$root/docs/accuracy.md" "$root/docs/accuracy" "$run"
+echo "accuracy: docs/accuracy.md written in ${seconds} s"
