@@ -262,8 +262,11 @@ What the steps are:
   library's: ${deltaT(1900)}, ${deltaT(2000)}, ${deltaT(2025)}, ${deltaT(2100)}). The
   bodies are taken where they stood ΔT earlier, and every contact comes late: for Tokyo at the
   greatest eclipse ${dT(1900, 1949)} min on average in 1900–1949 and ${dT(2050, 2100)} min in
-  2050–2100. A solar eclipse seen from a place comes later by more than ΔT, as the Earth's turning
-  carries the observer along with the Moon's shadow and slows the Moon's motion across the Sun.
+  2050–2100. Seen from a place, a solar eclipse moves by more or less than ΔT: by day the Earth's
+  turning carries the observer along with the Moon's shadow, the Moon crosses the Sun more slowly,
+  and the same error in its place costs more time (for Tokyo up to
+  ${plain(share(tokyo, 'deltaT', 'last').max, 1)} min, where ΔT is at most
+  ${plain(r.deltaTSeconds[2100] / 60, 1)} min); through the Earth, at night, it is the other way.
   This is the growth of the differences with the years. How ΔT will go after today is not known:
   the times for the late 21st century are uncertain by a minute or so in any prediction.
 - **Right-ascension differences without cos δ.** The program measures the east–west distance
