@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "app/InputRules.h"
 #include "constants/Constants.h"
 #include "platform/NumberForms.h"
-#include "platform/ReadNumber.h"
 #include "time/Calendar.h"
 
 namespace mirato {
@@ -40,16 +40,12 @@ void Controller::nen() {
   settei(state_);
   shell_.SetVisible(ControlId::Command3, false);
 
-  const std::string answer(TrimBlanks(shell_.AskText(
-      "年数を西暦で入力してください。", "年数の設定", FourDigitYear(shell_.Today().year))));
-  if (answer.empty()) return EndProgram();
-  const std::optional<double> number = StrictNumber(answer);
-  if (!number || std::fabs(*number) > 9000) return EndProgram();
-  const float year = ReadNumberSingle(answer);
-  if (year == 0) return EndProgram();
+  const YearReading answer = ReadYearAnswer(shell_.AskText(
+      "年数を西暦で入力してください。", "年数の設定", FourDigitYear(shell_.Today().year)));
+  if (answer.fault != YearFault::None) return EndProgram();
 
-  state_.mjd = m2000(year);
-  StoreCalendarFields(state_, CalendarDate{year, 1, 1, 0, 0});
+  state_.mjd = m2000(answer.year);
+  StoreCalendarFields(state_, CalendarDate{answer.year, 1, 1, 0, 0});
 
   canvas_.Clear();
   for (ControlId id : {ControlId::Command4, ControlId::Command6, ControlId::Command8,
@@ -218,19 +214,12 @@ void Controller::PauseResume() {
 }
 
 void Controller::AcceptCoordinates() {
-  // A value of 0 counts only when the text is exactly "0": anything else reading as 0 is a typo.
-  const auto readCoordinate = [&](ControlId box, double limit, float& value) {
-    const std::string text = shell_.Text(box);
-    value = ReadNumberSingle(TrimBlanks(text));
-    return !(value == 0 && text != "0") && !(std::fabs(value) > limit);
-  };
-  float longitude = 0;
-  float latitude = 0;
-  const bool longitudeOk = readCoordinate(ControlId::Text1, 180, longitude);
-  const bool latitudeOk = readCoordinate(ControlId::Text2, 90, latitude);
-  if (longitudeOk && latitudeOk) {
-    state_.observerLongitude = longitude / DEG;
-    state_.observerLatitude = latitude / DEG;
+  const CoordinateReading longitude =
+      ReadCoordinate(shell_.Text(ControlId::Text1), LONGITUDE_LIMIT);
+  const CoordinateReading latitude = ReadCoordinate(shell_.Text(ControlId::Text2), LATITUDE_LIMIT);
+  if (longitude.fault == CoordinateFault::None && latitude.fault == CoordinateFault::None) {
+    state_.observerLongitude = longitude.degrees / DEG;
+    state_.observerLatitude = latitude.degrees / DEG;
     state_.longitudeText = shell_.Text(ControlId::Text1);
     state_.latitudeText = shell_.Text(ControlId::Text2);
   } else {

@@ -5,10 +5,14 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "app/CommandLine.h"
 #include "app/qt/MainWindow.h"
 #include "platform/qt/QtFonts.h"
 
 int main(int argc, char** argv) {
+  // The command line is answered before any toolkit object exists: it needs no display.
+  if (mirato::IsCommandLine(argc, argv)) return mirato::RunCommandLine(argc, argv);
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("mirato-astro"));
   QApplication::setFont(mirato::ScreenFont());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/PlacedText.h"
 
 namespace mirato {
 
@@ -18,15 +19,6 @@ struct RecordedPoint {
   double x = 0;
   double y = 0;
   friend bool operator==(const RecordedPoint&, const RecordedPoint&) = default;
-};
-
-// A text item where it went: its top-left corner, in the text colour of its PrintItems.
-struct PlacedText {
-  std::string text;
-  double x = 0;
-  double y = 0;
-  Rgb color{};
-  friend bool operator==(const PlacedText&, const PlacedText&) = default;
 };
 
 struct CanvasRecord {

@@ -1,0 +1,49 @@
+#pragma once
+// The program's command line: the eclipse canon (--list), --help and --version. Everything is
+// checked before anything is printed: a bad argument gets one line on standard error, exit
+// status 2 and nothing on standard output. Without options of its own the program opens its
+// window, and the toolkit reads its own one-dash options (-platform, -style …).
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/CanonFormats.h"
+#include "app/EclipseCanon.h"
+
+namespace mirato {
+
+inline constexpr int CANON_ROWS_MAX = 100000;  // --rows
+
+enum class CommandAction { Help, Version, List };
+
+struct CommandLine {
+  CommandAction action = CommandAction::List;
+  CanonRequest request;
+  CanonFormat format = CanonFormat::Text;
+  CanonSetting setting;  // what the json form says about the list
+};
+
+// Whether the arguments (without the program's name) are for the command line rather than the
+// window: any of them starts with "--".
+bool IsCommandLine(const std::vector<std::string>& args);
+
+// The arguments without the program's name; currentYear answers the year prompt without --from,
+// as the prompt offers it. The error is one line without the program's name.
+std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::string>& args,
+                                                        int currentYear);
+
+// Parses and runs; returns the exit status: 0 done, 1 the output could not be written (or the
+// canon failed inside), 2 bad arguments.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   int currentYear);
+
+// The same for the program's own arguments, on standard output and standard error, this year
+// taken from the local date.
+bool IsCommandLine(int argc, char** argv);
+int RunCommandLine(int argc, char** argv);
+
+std::string UsageText();
+std::string VersionText();
+
+}  // namespace mirato

@@ -1,0 +1,43 @@
+#pragma once
+// What the year prompt and the coordinate boxes accept, for the window and the command line alike.
+#include <string_view>
+
+namespace mirato {
+
+inline constexpr double YEAR_LIMIT = 9000;      // the prompt takes years up to 9000 either way
+inline constexpr double LONGITUDE_LIMIT = 180;  // degrees east (west negative)
+inline constexpr double LATITUDE_LIMIT = 90;    // degrees north (south negative)
+
+enum class YearFault {
+  None,
+  Empty,        // nothing but blanks (also the cancelled prompt)
+  NotANumber,   // not one number as a whole
+  BeyondLimit,  // more than 9000 either way
+  Zero,         // there is no year 0
+};
+
+struct YearReading {
+  float year = 0;  // single precision, as the prompt reads it
+  YearFault fault = YearFault::None;
+};
+
+// The year prompt's answer, trimmed of blanks: one finite number, at most 9000 either way and not
+// 0; negative and fractional years are years.
+YearReading ReadYearAnswer(std::string_view answer);
+
+enum class CoordinateFault {
+  None,
+  ReadsAsZero,  // reads as 0 without being the text "0" (a typo, or no number at all)
+  BeyondLimit,
+};
+
+struct CoordinateReading {
+  float degrees = 0;  // single precision, as the box reads it
+  CoordinateFault fault = CoordinateFault::None;
+};
+
+// A coordinate box's text exactly as typed: its leading number, read leniently after trimming
+// ("12abc" is 12), at most limit either way; 0 only as the text "0" itself.
+CoordinateReading ReadCoordinate(std::string_view text, double limit);
+
+}  // namespace mirato

@@ -1,0 +1,184 @@
+// The command line: what it accepts and how it reads it (the year prompt's and the coordinate
+// boxes' rules), every bad argument as one line on standard error with exit status 2 and nothing
+// on standard output, --help and --version.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace mirato {
+namespace {
+
+constexpr int THIS_YEAR = 2026;
+
+using Args = std::vector<std::string>;
+
+CommandLine Parsed(const Args& args) {
+  auto parsed = ParseCommandLine(args, THIS_YEAR);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    ADD_FAILURE() << "refused: " << *error;
+    return {};
+  }
+  return std::get<CommandLine>(parsed);
+}
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunWith(const Args& args) {
+  std::ostringstream out, err;
+  const int status = RunCommandLine(args, out, err, THIS_YEAR);
+  return {status, out.str(), err.str()};
+}
+
+TEST(CommandLine, OnlyArgumentsWithTwoDashesAreTheProgramsOwn) {
+  EXPECT_FALSE(IsCommandLine(Args{}));
+  EXPECT_FALSE(IsCommandLine(Args{"-platform", "offscreen"})) << "the toolkit's own";
+  EXPECT_TRUE(IsCommandLine(Args{"-style", "fusion", "--version"}));
+  EXPECT_TRUE(IsCommandLine(Args{"--lsit"})) << "a typo is refused, not taken for the window";
+}
+
+TEST(CommandLine, DefaultsAreTheWindowsFortyNineRowsOfThisYearForTokyo) {
+  const CommandLine line = Parsed({"--list", "lunar"});
+  EXPECT_EQ(line.action, CommandAction::List);
+  EXPECT_EQ(line.request.list, ListKind::Lunar);
+  EXPECT_EQ(line.request.yearAnswer, "2026") << "what the prompt offers";
+  EXPECT_EQ(line.request.rows, 49);
+  EXPECT_FALSE(line.request.untilYear);
+  EXPECT_FALSE(line.request.longitudeText) << "the boxes are left alone";
+  EXPECT_FALSE(line.request.latitudeText);
+  EXPECT_EQ(line.format, CanonFormat::Text);
+  EXPECT_EQ(line.request.search, SearchMethod::Fast);
+  EXPECT_EQ(line.setting.longitudeDegrees, 139.745f) << "Tokyo";
+  EXPECT_EQ(line.setting.latitudeDegrees, 35.654f);
+}
+
+TEST(CommandLine, EveryOptionWithItsValueBesideItOrAfterAnEqualsSign) {
+  const CommandLine line =
+      Parsed({"--list=solar", "--from", "-500.5", "--until=-300", "--longitude", "-0.5",
+              "--latitude=51.5", "--format", "json", "--search=reference"});
+  EXPECT_EQ(line.request.list, ListKind::Solar);
+  EXPECT_EQ(line.request.yearAnswer, "-500.5") << "handed to the prompt as typed";
+  EXPECT_EQ(line.setting.fromYear, -500.5f);
+  EXPECT_EQ(line.request.untilYear, -300);
+  EXPECT_EQ(line.request.longitudeText, "-0.5") << "a value may begin with a minus sign";
+  EXPECT_EQ(line.request.latitudeText, "51.5");
+  EXPECT_EQ(line.setting.longitudeDegrees, -0.5);
+  EXPECT_EQ(line.setting.latitudeDegrees, 51.5f);
+  EXPECT_EQ(line.format, CanonFormat::Json);
+  EXPECT_EQ(line.request.search, SearchMethod::Reference);
+  EXPECT_EQ(Parsed({"--list", "solar", "--rows", "100000"}).request.rows, 100000);
+  EXPECT_EQ(Parsed({"--list", "solar", "--format", "csv"}).format, CanonFormat::Csv);
+}
+
+TEST(CommandLine, YearsAndCoordinatesAreReadAsThePromptAndTheBoxesReadThem) {
+  // The prompt: trimmed, one number as a whole, single precision.
+  EXPECT_EQ(Parsed({"--list", "solar", "--from", " 2012 "}).setting.fromYear, 2012);
+  EXPECT_EQ(Parsed({"--list", "solar", "--from", "9000"}).setting.fromYear, 9000);
+  EXPECT_EQ(Parsed({"--list", "solar", "--from", "-9000"}).setting.fromYear, -9000);
+  EXPECT_EQ(Parsed({"--list", "solar", "--from", "1e3"}).setting.fromYear, 1000);
+  // The boxes: the leading number, single precision; 0 only as the text 0.
+  EXPECT_EQ(Parsed({"--list", "solar", "--longitude", "12abc"}).setting.longitudeDegrees, 12);
+  EXPECT_EQ(Parsed({"--list", "solar", "--longitude", "0"}).setting.longitudeDegrees, 0);
+  EXPECT_EQ(Parsed({"--list", "solar", "--longitude", "-180"}).setting.longitudeDegrees, -180);
+  EXPECT_EQ(Parsed({"--list", "solar", "--latitude", "90"}).setting.latitudeDegrees, 90);
+  // One box typed into: OK reads the other one's text too, in single precision.
+  const CommandLine one = Parsed({"--list", "solar", "--longitude", "140"});
+  EXPECT_EQ(one.setting.latitudeDegrees, 35.654f);
+  EXPECT_FALSE(one.request.latitudeText);
+}
+
+struct BadCase {
+  Args args;
+  const char* says;  // a part of the message
+};
+
+TEST(CommandLine, BadArgumentsGetOneLineOnStandardErrorAndNothingElse) {
+  const BadCase cases[] = {
+      {{"--from", "2012"}, "give --list solar or --list lunar"},
+      {{"--list"}, "--list needs a value"},
+      {{"--list", "moon"}, "--list must be solar or lunar, not \"moon\""},
+      {{"--list", "solar", "--list", "lunar"}, "--list is given twice"},
+      {{"--list", "solar", "--lsit"}, "unknown option \"--lsit\""},
+      {{"--list", "solar", "2012"}, "unexpected argument \"2012\""},
+      {{"--list", "solar", "-platform", "offscreen"}, "unexpected argument \"-platform\""},
+      {{"--list", "solar", "--help=yes"}, "--help takes no value"},
+      {{"--list", "solar", "--from", ""}, "--from is empty"},
+      {{"--list", "solar", "--from", "   "}, "--from is empty"},
+      {{"--list", "solar", "--from", "abc"}, "\"abc\" is not a number"},
+      {{"--list", "solar", "--from", "12abc"}, "\"12abc\" is not a number"},
+      {{"--list", "solar", "--from", "9000.5"}, "beyond the year 9000"},
+      {{"--list", "solar", "--from", "-9001"}, "beyond the year 9000"},
+      {{"--list", "solar", "--from", "1e999"}, "not a number"},
+      {{"--list", "solar", "--from", "0"}, "there is no year 0"},
+      {{"--list", "solar", "--from", "0.0"}, "there is no year 0"},
+      {{"--list", "solar", "--rows", "0"}, "--rows must be a whole number from 1 to 100000"},
+      {{"--list", "solar", "--rows", "100001"}, "not \"100001\""},
+      {{"--list", "solar", "--rows", "4.5"}, "not \"4.5\""},
+      {{"--list", "solar", "--rows", "-3"}, "not \"-3\""},
+      {{"--list", "solar", "--rows", "4", "--until", "2020"}, "exclude each other"},
+      {{"--list", "solar", "--until", "2020.5"}, "--until must be a whole year"},
+      {{"--list", "solar", "--until", "9001"}, "--until must be a whole year"},
+      {{"--list", "solar", "--from", "2012", "--until", "2011"}, "--until 2011 is before --from"},
+      {{"--list", "solar", "--longitude", "abc"}, "--longitude \"abc\" reads as 0"},
+      {{"--list", "solar", "--longitude", "0.0"}, "--longitude \"0.0\" reads as 0"},
+      {{"--list", "solar", "--longitude", " 0"}, "--longitude \" 0\" reads as 0"},
+      {{"--list", "solar", "--longitude", "180.5"}, "beyond 180 degrees"},
+      {{"--list", "solar", "--longitude", "1e999"}, "beyond 180 degrees"},
+      {{"--list", "solar", "--latitude", "-90.5"}, "--latitude \"-90.5\" is beyond 90 degrees"},
+      {{"--list", "solar", "--longitude", "140", "--latitude", "abc"}, "--latitude \"abc\""},
+      {{"--list", "solar", "--format", "xml"}, "--format must be text, csv or json, not \"xml\""},
+      {{"--list", "solar", "--search", "quick"}, "--search must be fast or reference"},
+  };
+  for (const BadCase& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += "[" + arg + "]";
+    const Outcome run = RunWith(c.args);
+    EXPECT_EQ(run.status, 2) << shown;
+    EXPECT_EQ(run.out, "") << shown;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << shown << ": " << run.err;
+    EXPECT_EQ(run.err.rfind("mirato-astro: ", 0), 0u) << shown << ": " << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << ": one line";
+  }
+}
+
+TEST(CommandLine, HelpAndVersionAnswerWhateverStandsBesideThem) {
+  const Outcome help = RunWith({"--list", "moon", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out, UsageText());
+  EXPECT_EQ(help.out.rfind("Usage: mirato-astro", 0), 0u);
+  for (const char* option : {"--list", "--from", "--rows", "--until", "--longitude", "--latitude",
+                             "--format", "--search", "--version"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  const Outcome version = RunWith({"--version", "--rows", "x"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("mirato-astro [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+      << version.out;
+}
+
+TEST(CommandLine, AListIsWrittenWholeOrTheFailureToWriteIsSaid) {
+  const Outcome run =
+      RunWith({"--list", "solar", "--from", "2012", "--rows", "1", "--format", "csv"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "year,month,day,startHour,startMinute,maxHour,maxMinute,maxMagnitude,endHour,"
+            "endMinute\n2012,5,21,6,25,7,36,0.96,9,0\n");
+
+  std::ostringstream closed, err;
+  closed.setstate(std::ios::badbit);
+  EXPECT_EQ(RunCommandLine({"--version"}, closed, err, THIS_YEAR), 1);
+  EXPECT_EQ(err.str(), "mirato-astro: cannot write the output\n");
+}
+
+}  // namespace
+}  // namespace mirato
