@@ -3,7 +3,6 @@
 // on standard output, --help and --version.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -161,8 +160,10 @@ TEST(CommandLine, HelpAndVersionAnswerWhateverStandsBesideThem) {
   }
   const Outcome version = RunWith({"--version", "--rows", "x"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_TRUE(std::regex_match(version.out, std::regex("mirato-astro [0-9]+\\.[0-9]+\\.[0-9]+\n")))
-      << version.out;
+  EXPECT_EQ(version.out, VersionText());
+  EXPECT_EQ(version.out.rfind("mirato-astro ", 0), 0u) << version.out;
+  EXPECT_EQ(version.out.find_first_not_of("0123456789.", 13), version.out.size() - 1)
+      << "the version's numbers, one line: " << version.out;
 }
 
 TEST(CommandLine, AListIsWrittenWholeOrTheFailureToWriteIsSaid) {
