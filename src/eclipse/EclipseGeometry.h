@@ -22,6 +22,11 @@ EclipseFrame taiyou(double mjd, double longitude, double latitude);
 // (0.76 times the Moon's horizontal parallax), moonRadius from a Moon of 1738 km.
 EclipseFrame tuki(double mjd);
 
+// The same frames without their local time (left at its defaults), for the searches' frames whose
+// time nobody reads; taiyou and tuki are these with SplitLocalTime(mjd) added.
+EclipseFrame SolarFrameGeometry(double mjd, double longitude, double latitude);
+EclipseFrame LunarFrameGeometry(double mjd);
+
 // The magnitudes before their truncation, with d the distance of the centres (from dx, dy):
 // solar (primaryRadius + moonRadius - d) / (2 primaryRadius), in Sun diameters; lunar the same
 // over 2 moonRadius, in Moon diameters. Values below -9.99 become -9.99. >= 0: the discs touch.

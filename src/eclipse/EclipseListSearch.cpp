@@ -27,11 +27,33 @@ bool InSearchBox(const EclipseFrame& frame) {
   return !(frame.dx < -250 || frame.dx > 250 || frame.dy < -200 || frame.dy > 200);
 }
 
+// Whether a frame is only stepped past: searching, outside the zone; in the zone, inside the box
+// with the discs apart. Nobody reads its time.
+bool SteppedPast(const AppState& s, const EclipseFrame& frame) {
+  if (!IsNumberFrame(frame)) return false;
+  if (s.searchPhase == 0) return !InApproachZone(frame);
+  if (s.searchPhase != 1) return false;
+  EclipseFrame floored = frame;
+  floored.dx = std::floor(frame.dx);
+  floored.dy = std::floor(frame.dy);
+  return InSearchBox(floored) && frame.magnitude < 0;
+}
+
 // The frame at mjd with its raw magnitude; the minute rounded half up, as every list time is.
 // The rounded local time goes to the calendar fields, as every conversion of a date leaves it.
-void ComputeFrame(AppState& s, const RowSearchStyle& style) {
-  s.frame = style.frameAt(s, s.mjd);
-  s.rawMagnitude = style.rawMagnitudeOf(s.frame);
+// The fast search leaves out the time of a frame stepped past: the next frame's calendar fields
+// replace its own.
+void ComputeFrame(ViewContext& view, const RowSearchStyle& style) {
+  AppState& s = view.state;
+  if (view.search == SearchMethod::Fast) {
+    s.frame = style.geometryAt(s, s.mjd);
+    s.rawMagnitude = style.rawMagnitudeOf(s.frame);
+    if (SteppedPast(s, s.frame)) return;
+    s.frame.localTime = SplitLocalTime(s.mjd);
+  } else {
+    s.frame = style.frameAt(s, s.mjd);
+    s.rawMagnitude = style.rawMagnitudeOf(s.frame);
+  }
   CalendarDate& local = s.frame.localTime;
   local.minute = std::floor(local.minute + 0.5);
   StoreCalendarFields(s, local);
@@ -200,7 +222,7 @@ void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
     if (style.maximumReset == MaximumReset::MagnitudeEveryAttempt) s.rowMaxMagnitude = 0;
     s.rowStarted = false;
     s.searchPhase = 0;
-    ComputeFrame(s, style);
+    ComputeFrame(view, style);
     FrameAction action;
     for (;;) {
       if (!IsNumberFrame(s.frame)) {
@@ -212,7 +234,7 @@ void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
       const EclipseFrame computed = s.frame;
       if ((action = ExamineFrame(view, style)) != FrameAction::Step) break;
       Advance(view, style, computed);
-      ComputeFrame(s, style);
+      ComputeFrame(view, style);
     }
     if (action == FrameAction::ListFull || s.rowStarted) return;
     s.mjd = style.noContactJump == NoContactJump::ThirteenDaysOn ? s.mjd + STEP_FAR
@@ -222,6 +244,7 @@ void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
 
 const RowSearchStyle SOLAR_ROW_SEARCH{
     .frameAt = SolarFrameAt,
+    .geometryAt = SolarGeometryAt,
     .rawMagnitudeOf = RawSolarMagnitude,
     .setsBlackText = true,
     .maximumReset = MaximumReset::MagnitudeEveryAttempt,
@@ -233,6 +256,7 @@ const RowSearchStyle SOLAR_ROW_SEARCH{
 
 const RowSearchStyle LUNAR_ROW_SEARCH{
     .frameAt = LunarFrameAt,
+    .geometryAt = LunarGeometryAt,
     .rawMagnitudeOf = RawLunarMagnitude,
     .setsBlackText = false,
     .maximumReset = MaximumReset::AllOncePerCall,

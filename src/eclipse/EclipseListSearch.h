@@ -32,6 +32,7 @@ enum class NoContactJump {
 
 struct RowSearchStyle {
   EclipseFrame (*frameAt)(const AppState& state, double mjd);
+  EclipseFrame (*geometryAt)(const AppState& state, double mjd);  // the same without the time
   double (*rawMagnitudeOf)(const EclipseFrame& frame);  // before the truncation to two decimals
   bool setsBlackText;  // the text colour set at every call (the lunar list keeps it)
   MaximumReset maximumReset;

@@ -12,4 +12,11 @@ inline EclipseFrame SolarFrameAt(const AppState& state, double mjd) {
 
 inline EclipseFrame LunarFrameAt(const AppState&, double mjd) { return tuki(mjd); }
 
+// The same without the local time, for the fast search's frames whose time nobody reads.
+inline EclipseFrame SolarGeometryAt(const AppState& state, double mjd) {
+  return SolarFrameGeometry(mjd, state.observerLongitude, state.observerLatitude);
+}
+
+inline EclipseFrame LunarGeometryAt(const AppState&, double mjd) { return LunarFrameGeometry(mjd); }
+
 }  // namespace mirato

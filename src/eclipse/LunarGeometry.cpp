@@ -14,7 +14,7 @@ constexpr double UMBRA_PER_PARALLAX = 0.76;
 
 }  // namespace
 
-EclipseFrame tuki(double mjd) {
+EclipseFrame LunarFrameGeometry(double mjd) {
   const MoonAndSun bodies = MoonAndSunPosition(mjd);  // the Moon first, one set of arguments
 
   // The umbra's centre, opposite the Sun. The Moon's right ascension is used as it comes.
@@ -28,8 +28,13 @@ EclipseFrame tuki(double mjd) {
   const double moonKm = bodies.moon.distance * EARTH_RADIUS_KM;
   frame.primaryRadius = UMBRA_PER_PARALLAX * std::atan(EARTH_RADIUS_KM / moonKm) * DEG * 60;
   frame.moonRadius = std::atan(MOON_RADIUS_KM / moonKm) * DEG * 60;
-  frame.localTime = SplitLocalTime(mjd);
   frame.magnitude = LunarMagnitude(frame);
+  return frame;
+}
+
+EclipseFrame tuki(double mjd) {
+  EclipseFrame frame = LunarFrameGeometry(mjd);
+  frame.localTime = SplitLocalTime(mjd);
   return frame;
 }
 

@@ -98,10 +98,22 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
   if (style.pointer == PointerRule::FromTheBox) shell.SetBusyPointer(false);
   bool hourglassShown = false;
   for (;;) {
-    s.frame = style.frameAt(s, s.mjd);
     EclipseFrame& f = s.frame;
-    f.localTime.minute = std::floor(f.localTime.minute + 0.5);
-    StoreCalendarFields(s, f.localTime);
+    if (view.search == SearchMethod::Fast) {
+      // A frame searched past (outside the zone, or the discs apart after it) has no time
+      // anybody reads, and the next frame's calendar fields replace its own.
+      f = style.geometryAt(s, s.mjd);
+      const bool searchedPast = s.searchPhase == 0 ? !InApproachZone(f) : f.magnitude < 0;
+      if (!searchedPast || !IsNumberFrame(f)) {
+        f.localTime = SplitLocalTime(s.mjd);
+        f.localTime.minute = std::floor(f.localTime.minute + 0.5);
+        StoreCalendarFields(s, f.localTime);
+      }
+    } else {
+      f = style.frameAt(s, s.mjd);
+      f.localTime.minute = std::floor(f.localTime.minute + 0.5);
+      StoreCalendarFields(s, f.localTime);
+    }
     if (!IsNumberFrame(f)) {
       // No eclipse where the series give no number: the tick ends without a frame.
       shell.SetBusyPointer(false);
@@ -146,6 +158,7 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
 
 const ProgressStyle SOLAR_PROGRESS{
     .frameAt = SolarFrameAt,
+    .geometryAt = SolarGeometryAt,
     .drawFrame = kakudais,
     .minuteStepRadiusSquared = 10000,  // 100 arcminutes
     .phaseReset = PhaseReset::OnHourlyStep,
@@ -154,6 +167,7 @@ const ProgressStyle SOLAR_PROGRESS{
 
 const ProgressStyle LUNAR_PROGRESS{
     .frameAt = LunarFrameAt,
+    .geometryAt = LunarGeometryAt,
     .drawFrame = kakudaim,
     .minuteStepRadiusSquared = 15000,  // about 122.5 arcminutes
     .phaseReset = PhaseReset::AfterEveryStep,

@@ -33,6 +33,7 @@ enum class PointerRule {
 
 struct ProgressStyle {
   EclipseFrame (*frameAt)(const AppState& state, double mjd);
+  EclipseFrame (*geometryAt)(const AppState& state, double mjd);  // the same without the time
   void (*drawFrame)(ViewContext& view);  // kakudais / kakudaim
   double minuteStepRadiusSquared;        // arcminutes squared: one-minute steps inside it
   PhaseReset phaseReset;

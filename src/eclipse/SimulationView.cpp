@@ -26,6 +26,7 @@ enum class DiscLabelInk {
 
 struct SimulationStyle {
   EclipseFrame (*frameAt)(const AppState& state, double mjd);
+  EclipseFrame (*geometryAt)(const AppState& state, double mjd);  // the same without the time
   void (*listRowSearch)(ViewContext& view);  // listMode 1
   bool hidesPauseButton;                      // Command1 hidden on entry, also for the list
   Rgb discColor;                              // fill and outline of the central disc
@@ -148,8 +149,18 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
   view.shell.SetBusyPointer(true);
   if (s.searchPhase == 2) s.searchPhase = 0;
   for (;;) {
-    s.frame = style.frameAt(s, s.mjd);
-    StoreCalendarFields(s, s.frame.localTime);  // the planetarium's precession epoch
+    if (view.search == SearchMethod::Fast) {
+      // A frame searched past outside the zone has no time anybody reads, and the next frame's
+      // calendar fields replace its own.
+      s.frame = style.geometryAt(s, s.mjd);
+      const bool searchedPast =
+          s.searchPhase != 1 && IsNumberFrame(s.frame) && !InApproachZone(s.frame);
+      if (!searchedPast) s.frame.localTime = SplitLocalTime(s.mjd);
+      if (!searchedPast) StoreCalendarFields(s, s.frame.localTime);
+    } else {
+      s.frame = style.frameAt(s, s.mjd);
+      StoreCalendarFields(s, s.frame.localTime);  // the planetarium's precession epoch
+    }
     if (!IsNumberFrame(s.frame)) {
       // No eclipse where the series give no number: a display under way ends as at the box,
       // a search ends with the window as it was.
@@ -183,6 +194,7 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
 
 constexpr SimulationStyle SOLAR_SIMULATION{
     .frameAt = SolarFrameAt,
+    .geometryAt = SolarGeometryAt,
     .listRowSearch = hikagami2,
     .hidesPauseButton = true,
     .discColor = RGB(255, 0, 0),  // palette 12, light red: the Sun
@@ -201,6 +213,7 @@ constexpr SimulationStyle SOLAR_SIMULATION{
 
 constexpr SimulationStyle LUNAR_SIMULATION{
     .frameAt = LunarFrameAt,
+    .geometryAt = LunarGeometryAt,
     .listRowSearch = gesshoku2,
     .hidesPauseButton = false,
     .discColor = RGB(0, 0, 0),  // palette 0, black: the umbra

@@ -12,6 +12,9 @@ constexpr double SWITCH_YEAR = 1582.78;
 
 enum class Reckoning { Julian, Gregorian };
 
+// The day count of 1 February 1585, well after the switch.
+constexpr double GREGORIAN_ONLY_FROM = -100000;
+
 // Month lengths of a common year, January first.
 constexpr double COMMON_MONTH_LENGTHS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -94,6 +97,9 @@ double m2200(double year, double month, double day) {
 }
 
 CalendarDate m2400(double mjd) {
+  // From 1585 on the Julian reading's decimal year (which grows with the count) is above the
+  // switch, so it could never be chosen: the Gregorian reading alone.
+  if (mjd >= GREGORIAN_ONLY_FROM) return DateInCalendar(Reckoning::Gregorian, mjd);
   // The Julian reading wherever m2200 reads that date as Julian: the days that both calendars
   // can name in October 1582 stay Julian.
   const CalendarDate julian = DateInCalendar(Reckoning::Julian, mjd);
