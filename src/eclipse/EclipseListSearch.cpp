@@ -185,20 +185,30 @@ FrameAction ExamineFrame(ViewContext& view, const RowSearchStyle& style) {
 
 // The step after a frame, on its offsets as they stand (floored once the zone was entered). The
 // fast search then moves over the frames that would be handled as this one was (computed is the
-// frame before the floor): searching, outside the zone; in the zone, inside the box with the
-// discs apart; each with the same step. From the first contact on every frame is computed.
+// frame before the floor), each with the same step: searching, outside the zone; in the zone,
+// inside the box with the discs apart; after the first contact, inside the box with the discs
+// touching, the greatest magnitude not passed and the lunar total phase neither beginning nor
+// ending.
 void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame& computed) {
   AppState& s = view.state;
   const double radiusSquared = style.minuteStepRadiusSquared;
   const SearchStep step = SearchStepAfter(s.frame, radiusSquared);
   const double before = s.mjd;
   s.mjd = s.mjd + StepDays(step);
-  if (view.search != SearchMethod::Fast || s.searchPhase > 1) return;
+  if (view.search != SearchMethod::Fast) return;
   UnchangedFrames unchanged(computed, before, step);
   if (s.searchPhase == 0) {
     unchanged.OutsideApproachZone().SameStep(radiusSquared, false);
-  } else {
+  } else if (s.searchPhase == 1) {
     unchanged.InsideSearchBox().DiscsApart().SameStep(radiusSquared, true);
+  } else {
+    const MagnitudeUnit unit = style.magnitudeUnit;
+    unchanged.InsideSearchBox().SameStep(radiusSquared, true).MagnitudeAtOrAbove(0, unit);
+    if (!style.tracksTotalPhase || s.totalPhase != 2) unchanged.MagnitudeBelow(s.rowMaxMagnitude, unit);
+    if (style.tracksTotalPhase && s.totalPhase == 0) unchanged.MagnitudeBelow(TOTAL_MAGNITUDE, unit);
+    if (style.tracksTotalPhase && s.totalPhase == 1) {
+      unchanged.MagnitudeAtOrAbove(TOTAL_MAGNITUDE, unit);
+    }
   }
   s.mjd = AdvancedBy(s.mjd, step, unchanged.Count());
 }
@@ -246,6 +256,7 @@ const RowSearchStyle SOLAR_ROW_SEARCH{
     .frameAt = SolarFrameAt,
     .geometryAt = SolarGeometryAt,
     .rawMagnitudeOf = RawSolarMagnitude,
+    .magnitudeUnit = MagnitudeUnit::PrimaryDiameter,
     .setsBlackText = true,
     .maximumReset = MaximumReset::MagnitudeEveryAttempt,
     .marksRaisedMaximum = true,
@@ -258,6 +269,7 @@ const RowSearchStyle LUNAR_ROW_SEARCH{
     .frameAt = LunarFrameAt,
     .geometryAt = LunarGeometryAt,
     .rawMagnitudeOf = RawLunarMagnitude,
+    .magnitudeUnit = MagnitudeUnit::MoonDiameter,
     .setsBlackText = false,
     .maximumReset = MaximumReset::AllOncePerCall,
     .marksRaisedMaximum = false,

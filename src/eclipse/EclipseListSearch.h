@@ -3,6 +3,7 @@
 // which the discs touch and adds its row to the list on the window. The simulation views hand
 // over to them when listMode is 1.
 #include "state/ViewContext.h"
+#include "eclipse/UnchangedFrames.h"
 #include "state/EclipseFrame.h"
 
 namespace mirato {
@@ -34,6 +35,7 @@ struct RowSearchStyle {
   EclipseFrame (*frameAt)(const AppState& state, double mjd);
   EclipseFrame (*geometryAt)(const AppState& state, double mjd);  // the same without the time
   double (*rawMagnitudeOf)(const EclipseFrame& frame);  // before the truncation to two decimals
+  MagnitudeUnit magnitudeUnit;                          // the diameter rawMagnitudeOf counts in
   bool setsBlackText;  // the text colour set at every call (the lunar list keeps it)
   MaximumReset maximumReset;
   bool marksRaisedMaximum;         // searchPhase 3 when the greatest magnitude is raised

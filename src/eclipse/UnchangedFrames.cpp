@@ -81,8 +81,30 @@ UnchangedFrames& UnchangedFrames::SameStep(double minuteRadiusSquared, bool floo
   return *this;
 }
 
+// The raw magnitude (primary + moon - d) / (2 unit) is level where d = primary + moon - 2 unit
+// level; it is below level exactly when d is beyond that. The unit is one of the radii, so that
+// separation moves at most discs (1 + 2 |level|) per step, and d at most the offsets' bound.
+double UnchangedFrames::SeparationAtMagnitude(double level, MagnitudeUnit unit) const {
+  const double unitRadius = unit == MagnitudeUnit::PrimaryDiameter ? frame_.primaryRadius
+                                                                    : frame_.moonRadius;
+  return frame_.primaryRadius + frame_.moonRadius - 2 * unitRadius * level;
+}
+
+double UnchangedFrames::MagnitudeSeparationPerStep(double level) const {
+  return offsetPerStep_ + discsPerStep_ * (1 + 2 * std::fabs(level));
+}
+
 UnchangedFrames& UnchangedFrames::DiscsApart() {
-  Keep(separation_ - (frame_.primaryRadius + frame_.moonRadius), offsetPerStep_ + discsPerStep_);
+  return MagnitudeBelow(0, MagnitudeUnit::PrimaryDiameter);  // the unit does not count at 0
+}
+
+UnchangedFrames& UnchangedFrames::MagnitudeBelow(double level, MagnitudeUnit unit) {
+  Keep(separation_ - SeparationAtMagnitude(level, unit), MagnitudeSeparationPerStep(level));
+  return *this;
+}
+
+UnchangedFrames& UnchangedFrames::MagnitudeAtOrAbove(double level, MagnitudeUnit unit) {
+  Keep(SeparationAtMagnitude(level, unit) - separation_, MagnitudeSeparationPerStep(level));
   return *this;
 }
 

@@ -9,6 +9,9 @@
 
 namespace mirato {
 
+// What a magnitude is measured in: the diameter of the eclipsed disc (the Sun's) or the Moon's.
+enum class MagnitudeUnit { PrimaryDiameter, MoonDiameter };
+
 class UnchangedFrames {
  public:
   // frame as computed (offsets not floored), at mjd, followed by steps of the kind given. A
@@ -25,12 +28,18 @@ class UnchangedFrames {
   UnchangedFrames& SameStep(double minuteRadiusSquared, bool floored);
   // The discs stay apart (magnitude below 0).
   UnchangedFrames& DiscsApart();
+  // The raw magnitude stays below (not above) level, or at or above it.
+  UnchangedFrames& MagnitudeBelow(double level, MagnitudeUnit unit);
+  UnchangedFrames& MagnitudeAtOrAbove(double level, MagnitudeUnit unit);
 
   // How many frames after this one keep everything named.
   long Count() const;
 
  private:
   void Keep(double margin, double perStep);
+  // The separation at which the raw magnitude is level, and the bound on its change per step.
+  double SeparationAtMagnitude(double level, MagnitudeUnit unit) const;
+  double MagnitudeSeparationPerStep(double level) const;
 
   EclipseFrame frame_;
   double separation_;

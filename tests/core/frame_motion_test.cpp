@@ -203,6 +203,22 @@ TEST(UnchangedFrames, MinuteStepsKeepTheRadiusTheBoxAndTheDiscsApart) {
   EXPECT_EQ(touching.DiscsApart().Count(), 0);
 }
 
+TEST(UnchangedFrames, MagnitudeLevelsAreSeparationsInTheirUnit) {
+  const double perStep = [](double level) {
+    return MINUTE + MotionPerStep(SearchStep::Minute).discs * (1 + 2 * level);
+  }(0.5);
+  // Radii 16 and 15, separation 10: raw solar magnitude (31 - 10) / 32 = 0.656; it is 0.5 at
+  // separation 15 (Sun diameters) and at 16 (Moon diameters).
+  UnchangedFrames sun(At(6, 8), MJD_2012, SearchStep::Minute);
+  EXPECT_EQ(sun.MagnitudeAtOrAbove(0.5, MagnitudeUnit::PrimaryDiameter).Count(),
+            static_cast<long>((15 - 10 - 1e-6) / perStep));
+  UnchangedFrames moon(At(6, 8), MJD_2012, SearchStep::Minute);
+  EXPECT_EQ(moon.MagnitudeAtOrAbove(0.5, MagnitudeUnit::MoonDiameter).Count(),
+            static_cast<long>((16 - 10 - 1e-6) / perStep));
+  UnchangedFrames above(At(6, 8), MJD_2012, SearchStep::Minute);
+  EXPECT_EQ(above.MagnitudeBelow(0.5, MagnitudeUnit::PrimaryDiameter).Count(), 0);
+}
+
 TEST(UnchangedFrames, KeepsNothingWhereTheBoundDoesNotHoldOrTheFrameIsNoNumber) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double farFuture = 15019.5 + (FRAME_MOTION_CENTURIES + 1) * 36525;
