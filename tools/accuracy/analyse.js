@@ -67,10 +67,10 @@ function visibility(list, search) {
   return (e) => search.some((s) => Math.abs(s.greatest - e.greatest) < 0.5);
 }
 
-function analyse(list, {replayPath, framesPath, fromYear, untilYear}) {
+function analyse(list, {programPath, framesPath, fromYear, untilYear}) {
   const from = mjdOfDate(fromYear - 1, 12, 1);
   const until = mjdOfDate(untilYear + 1, 2, 1);
-  const rows = programRows({replayPath, kind: list.kind, place: list.typed ? list.place : null,
+  const rows = programRows({programPath, kind: list.kind, place: list.typed ? list.place : null,
     fromYear, untilYear});
   const windows = eclipseWindows(list.kind, from, until);
   const stepList = steps(list.kind);

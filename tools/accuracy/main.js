@@ -25,14 +25,23 @@ function deltaTSeconds(years) {
 
 function main([buildDir, resultsPath]) {
   const tools = {
-    replayPath: path.join(buildDir, 'mirato_replay'),
+    programPath: path.join(buildDir, 'mirato-astro'),
     framesPath: path.join(buildDir, 'tools', 'accuracy', 'mirato_frames'),
     fromYear: FROM_YEAR,
     untilYear: UNTIL_YEAR,
   };
   const lists = LISTS.map((list) => {
     process.stderr.write(`accuracy: ${list.title}\n`);
-    return analyse(list, tools);
+    const result = analyse(list, tools);
+    // The model of the program must give back every row, and the model of the library find the
+    // library's own eclipses; otherwise the causes do not add up, and the report says so.
+    if (result.unreproduced.length) {
+      process.stderr.write(`accuracy: rows not reproduced: ${result.unreproduced.join(', ')}\n`);
+    }
+    if (result.libraryCheck.found < result.libraryCheck.eclipses) {
+      process.stderr.write('accuracy: eclipses of the library\'s own search not found\n');
+    }
+    return result;
   });
   fs.writeFileSync(resultsPath, JSON.stringify({fromYear: FROM_YEAR, untilYear: UNTIL_YEAR,
     libraryVersion: libraryVersion(),

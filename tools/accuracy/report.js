@@ -350,11 +350,12 @@ npm, python3-matplotlib). Its last run took ${run.minutes} on a machine with ${r
 (building the program not counted), with Node.js ${r.nodeVersion}, npm ${run.npm} and matplotlib
 ${run.matplotlib}. The results do not depend on the machine.
 
-- **The program's rows** come from the real program, driven through its headless replay tool
-  (\`docs/replay.md\`): the year prompt (${r.fromYear - 1}), the coordinates, the list button and
-  "実行･次へ" until the list is full, the rows read from the state, and the list started again where
-  it ended, until ${r.untilYear} is passed. Tokyo is the program's default observer; the other place
-  is typed in as 0 and 51.5.
+- **The program's rows** come from the program itself, through its command line
+  (\`docs/canon.md\`), which runs the clicks of the list headless:
+  \`mirato-astro --list solar --from ${r.fromYear - 1} --until ${r.untilYear} --format json\`, with
+  \`--longitude 0 --latitude 51.5\` for the other place (Tokyo is the program's default observer),
+  and \`--list lunar\`; the list starts a year early, as a list begins only after the start-up
+  display of its first year, and the rows before ${r.fromYear} are dropped.
 - **The library's eclipses** are searched at every new moon (solar) and full moon (lunar) of the
   library with the Moon within 1.8° of the ecliptic. At every whole minute of the hours around it
   the tool takes the library's positions (the Sun corrected for light time and aberration, the
@@ -363,7 +364,8 @@ ${run.matplotlib}. The results do not depend on the machine.
   do, between the minutes by interpolation. The solar contacts are those of a transparent Earth,
   like the program's; the library's own search (\`SearchLocalSolarEclipse\`) leaves out the eclipses
   with the Sun below the horizon, so it serves as a check where it has the eclipse, as does
-  \`SearchLunarEclipse\` (its lunar contacts as semi-durations).
+  \`SearchLunarEclipse\` (its lunar contacts as semi-durations). The library's greatest eclipse is
+  the closest approach of the centres, this tool's the largest magnitude: a few seconds apart.
 - **The steps** from the library's model to the program's are those of the causes above; the last
   step, the program's own frames (from \`mirato_frames\`, built with the program) taken on the
   minute grid by the list's rules, must give back every row, and does:

@@ -4,7 +4,7 @@
 # the library goes into a scratch folder, never into the program.
 #
 #   tools/accuracy/run.sh                          builds the program in build/ first
-#   MIRATO_BUILD_DIR=path tools/accuracy/run.sh    takes a build folder with mirato_replay and
+#   MIRATO_BUILD_DIR=path tools/accuracy/run.sh    takes a build folder with mirato-astro and
 #                                                  tools/accuracy/mirato_frames already built
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,7 +29,7 @@ if [ -z "$build" ]; then
   build=$root/build
   cmake -S "$root" -B "$build" >/dev/null
   jobs=$(nproc); [ "$jobs" -le 8 ] || jobs=8
-  cmake --build "$build" -j "$jobs" --target mirato_replay mirato_frames
+  cmake --build "$build" -j "$jobs" --target mirato mirato_frames
 fi
 build=$(cd "$build" && pwd)
 
