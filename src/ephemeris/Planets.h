@@ -27,18 +27,8 @@ struct PlanetElements {
   double semiMajorAxis;
 };
 
-// The elements at t tropical centuries since B1950.0, t2 = t * t.
-PlanetElements m5100(double t, double t2);  // Mercury
-PlanetElements m5200(double t, double t2);  // Venus
-PlanetElements m5300(double t, double t2);  // the Earth
-PlanetElements m5400(double t, double t2);  // Mars
-PlanetElements m5500(double t, double t2);  // Jupiter
-PlanetElements m5600(double t, double t2);  // Saturn
-PlanetElements m5700(double t, double t2);  // Uranus
-PlanetElements m5800(double t, double t2);  // Neptune
-PlanetElements m5900(double t, double t2);  // Pluto
-
-// The element routine of body 1 to 9.
+// The elements of body 1 to 9 (the rows m5100 to m5900 of the element table) at t tropical
+// centuries since B1950.0, t2 = t * t. Any other body number throws std::out_of_range.
 PlanetElements ElementsOfBody(int body, double t, double t2);
 
 // The orbit's orientation in equatorial coordinates of B1950.0: P towards the perihelion, Q

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 
 #include "constants/Constants.h"
 #include "ephemeris/Precession.h"
@@ -19,6 +20,19 @@ constexpr double HALF_E4_DEGREE = 5e-5;
 TEST(PlanetTime, TropicalCenturies) {
   EXPECT_NEAR(TropicalCenturiesSince1950(51544.5), 0.5000127868, 5e-11);
   EXPECT_EQ(TropicalCenturiesSince1950(33281.92334), 0);
+}
+
+// At T = 0 the elements are the table's first column; the body numbers stop at 9.
+TEST(PlanetElements, TheTableAtB1950AndNoBodyOutsideOneToNine) {
+  const PlanetElements mercury = ElementsOfBody(1, 0, 0);
+  EXPECT_EQ(mercury.eccentricity, 0.20562441);
+  EXPECT_EQ(mercury.semiMajorAxis, 0.3870986011);
+  const PlanetElements earth = ElementsOfBody(3, 0, 0);
+  EXPECT_EQ(earth.inclination, 0);
+  EXPECT_EQ(earth.ascendingNode, 3.044140013);
+  const PlanetElements pluto = ElementsOfBody(9, 1, 1);
+  EXPECT_EQ(pluto.eccentricity, 0.24824802 + 0.000497082 + 0.000563208);
+  for (int body : {0, 10, -1}) EXPECT_THROW(ElementsOfBody(body, 0, 0), std::out_of_range) << body;
 }
 
 struct BodyPlace {
