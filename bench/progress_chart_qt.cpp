@@ -78,7 +78,7 @@ void BM_LunarChartOnTheWindow(benchmark::State& bench) { RunChart(bench, Control
 BENCHMARK(BM_LunarChartOnTheWindow)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SearchingTickOnTheSurface(benchmark::State& bench, void (*step)(ViewContext&), double firstDay,
-                               int background) {
+                               Palette background) {
   QtCanvas canvas;
   canvas.Cover(QSize(1280, 1024), 1.0);
   canvas.SetBackColor(PaletteColor(background));
@@ -93,12 +93,12 @@ void SearchingTickOnTheSurface(benchmark::State& bench, void (*step)(ViewContext
 }
 
 void BM_SolarChartTickSearchingOnTheSurface(benchmark::State& bench) {
-  SearchingTickOnTheSurface(bench, hikagami3, m2200(2012, 5, 1), 11);
+  SearchingTickOnTheSurface(bench, hikagami3, m2200(2012, 5, 1), Palette::LightCyan);
 }
 BENCHMARK(BM_SolarChartTickSearchingOnTheSurface)->Unit(benchmark::kMillisecond);
 
 void BM_LunarChartTickSearchingOnTheSurface(benchmark::State& bench) {
-  SearchingTickOnTheSurface(bench, gesshoku3, m2200(2011, 12, 1), 1);
+  SearchingTickOnTheSurface(bench, gesshoku3, m2200(2011, 12, 1), Palette::Blue);
 }
 BENCHMARK(BM_LunarChartTickSearchingOnTheSurface)->Unit(benchmark::kMillisecond);
 

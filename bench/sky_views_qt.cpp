@@ -38,7 +38,7 @@ void Redraw(benchmark::State& run, Canvas& canvas, int viewMode, QtCanvas* pictu
   EventLog log;
   RecordingShell shell(log);
   ViewContext view{state, canvas, shell};
-  canvas.SetBackColor(PaletteColor(1));
+  canvas.SetBackColor(PaletteColor(Palette::Blue));
   for (auto _ : run) {
     seiza(view);
     if (picture) benchmark::DoNotOptimize(picture->Image().constBits());

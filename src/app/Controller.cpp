@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -115,30 +116,32 @@ struct ModeChoice {
   TimerChoice timer;
   bool showsPauseButton;   // Command1
   bool hidesYearLabel;     // Label3
-  int backColor;           // palette index, or -1 for none
-  int foreColor;           // palette index, or -1; with a text colour the surface is cleared again
+  std::optional<Palette> backColor;
+  std::optional<Palette> foreColor;  // with a text colour the surface is cleared again
   InstantChoice instant;
   std::function<void(ViewContext&)> Views::*view;  // then this view, or none
 };
 
+constexpr std::optional<Palette> NONE = std::nullopt;
+
 constexpr ModeChoice kModes[] = {
     // 日食シュミレーション, 日食一覧表, 日食進行状況図
-    {ControlId::Option5, SolarEclipse, true, TimerChoice::Off, false, true, 11, -1,
-     InstantChoice::ThirteenDaysBack, &Views::solarEclipse},
-    {ControlId::Option6, SolarEclipse, false, TimerChoice::Off, false, true, -1, -1,
-     InstantChoice::Unchanged, &Views::startSolarList},
-    {ControlId::Option1, SolarProgress, true, TimerChoice::EveryMillisecond, true, true, 11, 0,
-     InstantChoice::ThirteenDaysBack, nullptr},
+    {ControlId::Option5, SolarEclipse, true, TimerChoice::Off, false, true,
+     Palette::LightCyan, NONE, InstantChoice::ThirteenDaysBack, &Views::solarEclipse},
+    {ControlId::Option6, SolarEclipse, false, TimerChoice::Off, false, true,
+     NONE, NONE, InstantChoice::Unchanged, &Views::startSolarList},
+    {ControlId::Option1, SolarProgress, true, TimerChoice::EveryMillisecond, true, true,
+     Palette::LightCyan, Palette::Black, InstantChoice::ThirteenDaysBack, nullptr},
     // 月食シュミレーション, 月食一覧表, 月食進行状況図
-    {ControlId::Option7, LunarEclipse, true, TimerChoice::Off, false, true, 11, -1,
-     InstantChoice::ThirteenDaysBack, &Views::lunarEclipse},
-    {ControlId::Option8, LunarEclipse, false, TimerChoice::Off, false, true, -1, -1,
-     InstantChoice::Unchanged, &Views::startLunarList},
-    {ControlId::Option2, LunarProgress, true, TimerChoice::EveryMillisecond, true, true, 1, 15,
-     InstantChoice::ThirteenDaysBack, nullptr},
+    {ControlId::Option7, LunarEclipse, true, TimerChoice::Off, false, true,
+     Palette::LightCyan, NONE, InstantChoice::ThirteenDaysBack, &Views::lunarEclipse},
+    {ControlId::Option8, LunarEclipse, false, TimerChoice::Off, false, true,
+     NONE, NONE, InstantChoice::Unchanged, &Views::startLunarList},
+    {ControlId::Option2, LunarProgress, true, TimerChoice::EveryMillisecond, true, true,
+     Palette::Blue, Palette::BrightWhite, InstantChoice::ThirteenDaysBack, nullptr},
     // プラネタリウム: the timer and Label3 stay as they are
-    {ControlId::Option3, Planetarium, true, TimerChoice::Unchanged, false, false, 1, 15,
-     InstantChoice::SevenLocalNextMorning, &Views::skyView},
+    {ControlId::Option3, Planetarium, true, TimerChoice::Unchanged, false, false,
+     Palette::Blue, Palette::BrightWhite, InstantChoice::SevenLocalNextMorning, &Views::skyView},
 };
 
 }  // namespace
@@ -152,9 +155,9 @@ void Controller::SelectMode(ControlId option) {
     if (mode.timer == TimerChoice::EveryMillisecond) SetTimer(true, 1);
     shell_.SetVisible(ControlId::Command1, mode.showsPauseButton);
     if (mode.hidesYearLabel) shell_.SetVisible(ControlId::Label3, false);
-    if (mode.backColor >= 0) canvas_.SetBackColor(PaletteColor(mode.backColor));
-    if (mode.foreColor >= 0) {
-      canvas_.SetForeColor(PaletteColor(mode.foreColor));
+    if (mode.backColor) canvas_.SetBackColor(PaletteColor(*mode.backColor));
+    if (mode.foreColor) {
+      canvas_.SetForeColor(PaletteColor(*mode.foreColor));
       canvas_.Clear();
     }
     if (mode.instant == InstantChoice::ThirteenDaysBack) state_.mjd = std::floor(state_.mjd) - 13;

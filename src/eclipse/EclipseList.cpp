@@ -16,9 +16,9 @@ void StartList(ViewContext& view, const char* title, const char* header,
   AppState& s = view.state;
   Canvas& canvas = view.canvas;
   s.listMode = 1;
-  canvas.SetBackColor(PaletteColor(15));
+  canvas.SetBackColor(PaletteColor(Palette::BrightWhite));
   canvas.Clear();
-  canvas.SetForeColor(PaletteColor(0));
+  canvas.SetForeColor(PaletteColor(Palette::Black));
   canvas.PrintItems({title}, Ending::NewLine);
   canvas.PrintItems({}, Ending::NewLine);
   canvas.PrintItems({header}, Ending::NewLine);

@@ -219,7 +219,7 @@ void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame&
 // are defined below.
 void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
   AppState& s = view.state;
-  if (style.setsBlackText) view.canvas.SetForeColor(PaletteColor(0));
+  if (style.setsBlackText) view.canvas.SetForeColor(PaletteColor(Palette::Black));
   s.listMode = 1;
   if (style.maximumReset == MaximumReset::AllOncePerCall) {
     s.rowMaxMagnitude = 0;

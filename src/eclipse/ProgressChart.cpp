@@ -56,9 +56,10 @@ void kakudais(ViewContext& view) {
   AppState& s = view.state;
   Canvas& canvas = view.canvas;
   const EclipseFrame& f = s.frame;
-  const Rgb background = PaletteColor(11);
+  const Rgb background = PaletteColor(Palette::LightCyan);
   canvas.SetFillStyle(FillStyle::Solid);
-  PaintDisc(canvas, CENTRE_X, CENTRE_Y, f.primaryRadius * CHART_SCALE, PaletteColor(12));
+  PaintDisc(canvas, CENTRE_X, CENTRE_Y, f.primaryRadius * CHART_SCALE,
+            PaletteColor(Palette::LightRed));
   PaintDisc(canvas, CENTRE_X + f.dx * CHART_SCALE, CENTRE_Y - f.dy * CHART_SCALE,
             f.moonRadius * CHART_SCALE, background);
   canvas.FillBox(0, 0, STRIP_RIGHT, STRIP_BOTTOM, background);
@@ -71,8 +72,8 @@ void kakudaim(ViewContext& view) {
   AppState& s = view.state;
   Canvas& canvas = view.canvas;
   const EclipseFrame& f = s.frame;
-  const Rgb moon = PaletteColor(14);
-  const Rgb background = PaletteColor(1);
+  const Rgb moon = PaletteColor(Palette::Yellow);
+  const Rgb background = PaletteColor(Palette::Blue);
   const double moonRadius = f.moonRadius * CHART_SCALE;
   canvas.SetFillStyle(FillStyle::Solid);
   PaintDisc(canvas, CENTRE_X, CENTRE_Y, moonRadius, moon);

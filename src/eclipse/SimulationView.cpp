@@ -29,7 +29,7 @@ struct SimulationStyle {
   EclipseFrame (*geometryAt)(const AppState& state, double mjd);  // the same without the time
   void (*listRowSearch)(ViewContext& view);  // listMode 1
   bool hidesPauseButton;                      // Command1 hidden on entry, also for the list
-  Rgb discColor;                              // fill and outline of the central disc
+  Palette discColor;                          // fill and outline of the central disc
   const char* discLabel;
   double discLabelX;                          // the label's y is DISC_LABEL_Y
   DiscLabelInk discLabelInk;
@@ -82,16 +82,21 @@ void StartDisplay(ViewContext& view, const SimulationStyle& style) {
   start.startHour = local.hour;
   start.startMinute = byDay ? 0 : 1;  // the night flag
 
-  if (style.discLabelInk == DiscLabelInk::BlackBeforeDisc) canvas.SetForeColor(PaletteColor(0));
+  if (style.discLabelInk == DiscLabelInk::BlackBeforeDisc) {
+    canvas.SetForeColor(PaletteColor(Palette::Black));
+  }
   s.displayScale = DISPLAY_SCALE;
-  canvas.SetFillColor(style.discColor);
+  canvas.SetFillColor(PaletteColor(style.discColor));
   canvas.SetFillStyle(FillStyle::Solid);
-  canvas.DrawCircle(CENTRE_X, CENTRE_Y, s.frame.primaryRadius * DISPLAY_SCALE, style.discColor);
+  canvas.DrawCircle(CENTRE_X, CENTRE_Y, s.frame.primaryRadius * DISPLAY_SCALE,
+                    PaletteColor(style.discColor));
   if (style.discLabelInk == DiscLabelInk::BrightWhiteThenBlack) canvas.SetForeColor(BRIGHT_WHITE);
   canvas.SetTextX(style.discLabelX);
   canvas.SetTextY(DISC_LABEL_Y);
   canvas.PrintItems({style.discLabel}, Ending::NewLine);
-  if (style.discLabelInk == DiscLabelInk::BrightWhiteThenBlack) canvas.SetForeColor(PaletteColor(0));
+  if (style.discLabelInk == DiscLabelInk::BrightWhiteThenBlack) {
+    canvas.SetForeColor(PaletteColor(Palette::Black));
+  }
 }
 
 // One Moon of the display, at the floored offsets, with the rim of the disc drawn again first.
@@ -104,10 +109,10 @@ void DrawFrame(ViewContext& view, const SimulationStyle& style) {
   const double moonY = CENTRE_Y - frame.dy * scale;
 
   canvas.SetFillStyle(FillStyle::Transparent);
-  canvas.DrawCircle(CENTRE_X, CENTRE_Y, frame.primaryRadius * scale, PaletteColor(0));
-  canvas.SetFillColor(PaletteColor(14));
+  canvas.DrawCircle(CENTRE_X, CENTRE_Y, frame.primaryRadius * scale, PaletteColor(Palette::Black));
+  canvas.SetFillColor(PaletteColor(Palette::Yellow));
   canvas.SetFillStyle(FillStyle::Solid);
-  canvas.DrawCircle(moonX, moonY, frame.moonRadius * scale, PaletteColor(0));
+  canvas.DrawCircle(moonX, moonY, frame.moonRadius * scale, PaletteColor(Palette::Black));
 
   const double hour = frame.localTime.hour;
   const double oneDigitShift = hour < 10 ? 3 : 0;
@@ -126,8 +131,8 @@ void WriteCaption(ViewContext& view, const SimulationStyle& style) {
   Canvas& canvas = view.canvas;
   s.searchPhase = 0;
   const EclipseListRow& start = s.listRows[1];
-  if (style.captionSetsBlackFirst) canvas.SetForeColor(PaletteColor(0));
-  if (start.startMinute == 1) canvas.SetForeColor(PaletteColor(15));
+  if (style.captionSetsBlackFirst) canvas.SetForeColor(PaletteColor(Palette::Black));
+  if (start.startMinute == 1) canvas.SetForeColor(PaletteColor(Palette::BrightWhite));
 
   const double lastDy = s.frame.dy;
   canvas.SetTextY(lastDy < 0 ? TOP_CAPTION_Y : lastDy > 0 ? BOTTOM_CAPTION_Y : style.captionYWhenLevel);
@@ -197,7 +202,7 @@ constexpr SimulationStyle SOLAR_SIMULATION{
     .geometryAt = SolarGeometryAt,
     .listRowSearch = hikagami2,
     .hidesPauseButton = true,
-    .discColor = RGB(255, 0, 0),  // palette 12, light red: the Sun
+    .discColor = Palette::LightRed,  // the Sun
     .discLabel = "SUN",
     .discLabelX = 390,
     .discLabelInk = DiscLabelInk::BlackBeforeDisc,
@@ -216,7 +221,7 @@ constexpr SimulationStyle LUNAR_SIMULATION{
     .geometryAt = LunarGeometryAt,
     .listRowSearch = gesshoku2,
     .hidesPauseButton = false,
-    .discColor = RGB(0, 0, 0),  // palette 0, black: the umbra
+    .discColor = Palette::Black,  // the umbra
     .discLabel = "地球の本影",
     .discLabelX = 375,
     .discLabelInk = DiscLabelInk::BrightWhiteThenBlack,

@@ -11,15 +11,16 @@ namespace mirato {
 namespace {
 
 constexpr Rgb FIGURE_LINE_COLOR = RGB(0, 0, 100);
-constexpr int LABEL_PALETTE_INDEX = 1;  // text colour of the figure labels, set by every dot
+// The text colour of the figure labels, set by every dot.
+constexpr Palette LABEL_COLOUR = Palette::Blue;
 
 // -1, 0 or +1.
 double SignOf(double value) { return value > 0 ? 1.0 : (value < 0 ? -1.0 : 0.0); }
 
 // The dot itself, shared by plot1 and the redraw of plotline: fill solid in the dot's colour, the
 // pixel, then the circle or box the magnitude asks for (thresholds fall to the fainter side).
-void DrawStarDot(Canvas& canvas, double x, double y, int paletteIndex, float magnitude) {
-  const Rgb color = PaletteColor(paletteIndex);
+void DrawStarDot(Canvas& canvas, double x, double y, Palette colour, float magnitude) {
+  const Rgb color = PaletteColor(colour);
   canvas.SetFillStyle(FillStyle::Solid);
   canvas.SetFillColor(color);
   canvas.SetPixel(x, y, color);
@@ -37,7 +38,7 @@ struct PreviousEntry {
   bool visible = false;
   double x = 0;
   double y = 0;
-  int paletteIndex = 0;
+  Palette colour = Palette::Black;
   float magnitude = 0;
 };
 
@@ -66,25 +67,25 @@ DecodedStar hoshikeisan(const StarRecord& record) {
   return star;
 }
 
-int StarPaletteIndex(int colorClass) {
+Palette StarColour(int colorClass) {
   switch (colorClass) {
-    case 5: return 11;  // light cyan: blue-white stars
-    case 6: return 14;  // yellow: yellow and yellow-white stars
-    case 2: return 13;  // light magenta: orange and red stars
-    case 7: return 7;   // light grey: the fainter stars
-    default: return 0;
+    case 5: return Palette::LightCyan;     // blue-white stars
+    case 6: return Palette::Yellow;        // yellow and yellow-white stars
+    case 2: return Palette::LightMagenta;  // orange and red stars
+    case 7: return Palette::White;         // light grey: the fainter stars
+    default: return Palette::Black;
   }
 }
 
-void plot1(Canvas& canvas, double x, double y, int paletteIndex, float magnitude) {
-  canvas.SetForeColor(PaletteColor(LABEL_PALETTE_INDEX));
-  DrawStarDot(canvas, x, y, paletteIndex, magnitude);
+void plot1(Canvas& canvas, double x, double y, Palette colour, float magnitude) {
+  canvas.SetForeColor(PaletteColor(LABEL_COLOUR));
+  DrawStarDot(canvas, x, y, colour, magnitude);
 }
 
-void plotline(Canvas& canvas, double previousX, double previousY, int previousPaletteIndex,
+void plotline(Canvas& canvas, double previousX, double previousY, Palette previousColour,
               float previousMagnitude, double x, double y) {
   canvas.DrawLine(previousX, previousY, x, y, FIGURE_LINE_COLOR);
-  DrawStarDot(canvas, previousX, previousY, previousPaletteIndex, previousMagnitude);
+  DrawStarDot(canvas, previousX, previousY, previousColour, previousMagnitude);
 }
 
 void DrawConstellationFigures(Canvas& canvas, const FigureProjection& projection) {
@@ -99,18 +100,18 @@ void DrawConstellationFigures(Canvas& canvas, std::span<const Constellation> fig
     bool firstEntry = true;
     for (const StarRecord& record : figure.entries) {
       const DecodedStar star = hoshikeisan(record);
-      const int paletteIndex = StarPaletteIndex(star.colorClass);
+      const Palette colour = StarColour(star.colorClass);
       const ProjectedPoint point = projection(star);
       if (point.visible) {
-        plot1(canvas, point.x, point.y, paletteIndex, star.starMagnitude);
+        plot1(canvas, point.x, point.y, colour, star.starMagnitude);
         dotDrawn = true;
         const bool penUp = firstEntry || record.penUp != 0;
         if (!penUp && previous.visible) {
-          plotline(canvas, previous.x, previous.y, previous.paletteIndex, previous.magnitude,
+          plotline(canvas, previous.x, previous.y, previous.colour, previous.magnitude,
                    point.x, point.y);
         }
       }
-      previous = {point.visible, point.x, point.y, paletteIndex, star.starMagnitude};
+      previous = {point.visible, point.x, point.y, colour, star.starMagnitude};
       firstEntry = false;
     }
     if (dotDrawn) canvas.PrintItems({std::string(figure.abbreviation)}, Ending::NewLine);
@@ -135,7 +136,7 @@ void seizamei(Canvas& canvas, int viewMode) {
       y = 10;
     }
   }
-  canvas.SetForeColor(PaletteColor(7));
+  canvas.SetForeColor(PaletteColor(Palette::White));
 }
 
 }  // namespace mirato

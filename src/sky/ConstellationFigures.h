@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/Canvas.h"
+#include "platform/Color.h"
 #include "sky/StarCatalogue.h"
 
 namespace mirato {
@@ -23,20 +24,20 @@ struct DecodedStar {
 // -0 deg 19' and magCode -155 is magnitude -1.5, class 5.
 DecodedStar hoshikeisan(const StarRecord& record);
 
-// The palette index of a colour class: 5 light cyan (11), 6 yellow (14), 2 light magenta (13),
-// 7 light grey (7); any other digit black (0).
-int StarPaletteIndex(int colorClass);
+// The palette colour of a colour class: 5 light cyan, 6 yellow, 2 light magenta, 7 white (light
+// grey); any other digit black.
+Palette StarColour(int colorClass);
 
-// plot1: one star dot at (x, y) pixels in palette colour paletteIndex. Sets the text colour to
-// palette 1 and the fill style solid. Magnitude < 1: filled circle of radius 2; 1 to < 2: radius 1;
-// 2 to < 3: a 2-by-2 box (x, y)-(x+1, y+1); 3 and fainter: the single pixel. The text position
-// is left at the centre, or at (x+1, y+1) after a box.
-void plot1(Canvas& canvas, double x, double y, int paletteIndex, float magnitude);
+// plot1: one star dot at (x, y) pixels in the palette colour. Sets the text colour to
+// Palette::Blue and the fill style solid. Magnitude < 1: filled circle of radius 2; 1 to < 2:
+// radius 1; 2 to < 3: a 2-by-2 box (x, y)-(x+1, y+1); 3 and fainter: the single pixel. The text
+// position is left at the centre, or at (x+1, y+1) after a box.
+void plot1(Canvas& canvas, double x, double y, Palette colour, float magnitude);
 
 // plotline: the figure line from the previous entry (previousX, previousY) to the current one
 // (x, y) in RGB(0, 0, 100), then the previous entry's dot again over the line's end, without
 // touching the text colour.
-void plotline(Canvas& canvas, double previousX, double previousY, int previousPaletteIndex,
+void plotline(Canvas& canvas, double previousX, double previousY, Palette previousColour,
               float previousMagnitude, double x, double y);
 
 // Where a view puts one star: visible, and if so its screen position in pixels.
@@ -48,7 +49,7 @@ struct ProjectedPoint {
 using FigureProjection = std::function<ProjectedPoint(const DecodedStar&)>;
 
 // The figure pass over the whole catalogue through a view's projection: each figure's dots and
-// lines, and its abbreviation where its last drawing left the text position (palette colour 1),
+// lines, and its abbreviation where its last drawing left the text position (Palette::Blue),
 // when any of its dots was drawn. An invisible entry breaks the stroke.
 void DrawConstellationFigures(Canvas& canvas, const FigureProjection& projection);
 // The same pass over the given figures, in their order.
@@ -58,7 +59,7 @@ void DrawConstellationFigures(Canvas& canvas, std::span<const Constellation> fig
 // seizamei: the list of the 86 names over the current picture, without clearing it. Text colour
 // RGB(220, 220, 0) for the planetarium (viewMode 4), RGB(180, 0, 0) for the star charts; rows
 // 1..43 at x 20, rows 44..86 at x 400, each column from y 10 in steps of 11. Leaves the text
-// colour palette 7.
+// colour Palette::White.
 void seizamei(Canvas& canvas, int viewMode);
 
 }  // namespace mirato

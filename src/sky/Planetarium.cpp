@@ -141,25 +141,26 @@ void starplot(Canvas& canvas, const PlanetariumView& view) {
 
 void houihyouji(Canvas& canvas, Facing facing) {
   const DirectionLabels& labels = LabelsOf(facing);
-  canvas.SetForeColor(PaletteColor(0));
+  canvas.SetForeColor(PaletteColor(Palette::Black));
   canvas.SetTextY(406);
   for (const auto& [x, label] : {std::pair{46.0, labels.left}, std::pair{394.0, labels.ahead},
                                  std::pair{746.0, labels.right}}) {
     canvas.SetTextX(x);
     canvas.PrintItems({label}, Ending::None);
   }
-  canvas.SetForeColor(PaletteColor(7));
+  canvas.SetForeColor(PaletteColor(Palette::White));
 }
 
 void DrawPlanetarium(Canvas& canvas, AppState& state) {
-  canvas.Clear();  // in the planetarium's background, palette colour 1
+  canvas.Clear();  // in the planetarium's background, Palette::Blue
   canvas.SetFillStyle(FillStyle::Solid);
-  canvas.SetFillColor(PaletteColor(0));
-  canvas.DrawCircle(HORIZON_CENTRE_X, HORIZON_CENTRE_Y, 360, PaletteColor(0));  // the sky
+  canvas.SetFillColor(PaletteColor(Palette::Black));
+  // The sky.
+  canvas.DrawCircle(HORIZON_CENTRE_X, HORIZON_CENTRE_Y, 360, PaletteColor(Palette::Black));
   canvas.FillBox(0, 400, 800, 550, GROUND_COLOR);
 
   canvas.SetTextY(20);
-  canvas.SetForeColor(PaletteColor(7));
+  canvas.SetForeColor(PaletteColor(Palette::White));
   for (const char* line : LEGEND_LINES) {
     canvas.SetTextX(600);
     canvas.PrintItems({line}, Ending::NewLine);

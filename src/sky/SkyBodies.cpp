@@ -16,9 +16,9 @@ namespace mirato {
 
 namespace {
 
-constexpr int LABEL_PALETTE_INDEX = 8;
-constexpr int AFTER_BODY_FILL_INDEX = 7;
-constexpr int MOON_PALETTE_INDEX = 14;
+constexpr Palette LABEL_COLOUR = Palette::Grey;
+constexpr Palette AFTER_BODY_FILL = Palette::White;
+constexpr Palette MOON_COLOUR = Palette::Yellow;
 constexpr double MOON_RADIUS = 3;
 
 // The Moon's age scale: 29.4 days to a whole turn of the elongation (not the synodic month).
@@ -32,10 +32,10 @@ constexpr Rgb LIT_COLOR = RGB(255, 255, 0);
 
 // The Moon's circle and label at (x, y), in the current text colour.
 void DrawMoon(Canvas& canvas, double x, double y) {
-  canvas.SetFillColor(PaletteColor(MOON_PALETTE_INDEX));
-  canvas.DrawCircle(x, y, MOON_RADIUS, PaletteColor(MOON_PALETTE_INDEX));
+  canvas.SetFillColor(PaletteColor(MOON_COLOUR));
+  canvas.DrawCircle(x, y, MOON_RADIUS, PaletteColor(MOON_COLOUR));
   canvas.PrintItems({"Moon"}, Ending::NewLine);
-  canvas.SetFillColor(PaletteColor(AFTER_BODY_FILL_INDEX));
+  canvas.SetFillColor(PaletteColor(AFTER_BODY_FILL));
 }
 
 // The Moon's series give no number tens of thousands of centuries away; there it has no place.
@@ -47,16 +47,16 @@ bool HasPlace(const EquatorialPosition& moon) {
 
 const BodyMarker& MarkerOfBody(int body) {
   static const BodyMarker markers[PLANET_BODY_COUNT + 1] = {
-      {"", 0, 0},       // unused
-      {"Mer", 14, 2},   // 1 Mercury
-      {"Ven", 14, 2},   // 2 Venus
-      {"Sun", 12, 3},   // 3 the Sun, from the Earth's reversed position
-      {"Mar", 14, 2},   // 4 Mars
-      {"Jup", 14, 2},   // 5 Jupiter
-      {"Sat", 14, 2},   // 6 Saturn
-      {"Ura", 14, 2},   // 7 Uranus
-      {"Nep", 14, 2},   // 8 Neptune
-      {"Plu", 14, 2},   // 9 Pluto
+      {"", Palette::Black, 0},        // unused
+      {"Mer", Palette::Yellow, 2},    // 1 Mercury
+      {"Ven", Palette::Yellow, 2},    // 2 Venus
+      {"Sun", Palette::LightRed, 3},  // 3 the Sun, from the Earth's reversed position
+      {"Mar", Palette::Yellow, 2},    // 4 Mars
+      {"Jup", Palette::Yellow, 2},    // 5 Jupiter
+      {"Sat", Palette::Yellow, 2},    // 6 Saturn
+      {"Ura", Palette::Yellow, 2},    // 7 Uranus
+      {"Nep", Palette::Yellow, 2},    // 8 Neptune
+      {"Plu", Palette::Yellow, 2},    // 9 Pluto
   };
   return markers[body];
 }
@@ -67,12 +67,12 @@ void BodyPass::Draw(Canvas& canvas, int body, double x, double y) {
     if (at && at->x == x && at->y == y) x = x + 1;
   }
   const BodyMarker& marker = MarkerOfBody(body);
-  const Rgb color = PaletteColor(marker.paletteIndex);
+  const Rgb color = PaletteColor(marker.colour);
   canvas.SetFillColor(color);
   canvas.DrawCircle(x, y, marker.radius, color);
   drawnAt_[body] = ScreenPoint{x, y};
-  canvas.SetFillColor(PaletteColor(AFTER_BODY_FILL_INDEX));
-  canvas.SetForeColor(PaletteColor(LABEL_PALETTE_INDEX));
+  canvas.SetFillColor(PaletteColor(AFTER_BODY_FILL));
+  canvas.SetForeColor(PaletteColor(LABEL_COLOUR));
   canvas.PrintItems({marker.label}, Ending::NewLine);
 }
 
@@ -129,7 +129,7 @@ void DrawMoonAge(Canvas& canvas, double elongation) {
     if (elongation > PI_VALUE) s = -s;
     const double x1 = PHASE_CENTRE_X + s * std::cos(elongation);
     const double x2 = PHASE_CENTRE_X + s;
-    canvas.SetForeColor(PaletteColor(7));
+    canvas.SetForeColor(PaletteColor(Palette::White));
     if (x2 < PHASE_CENTRE_X) canvas.DrawLine(x1, y, x2, y, LIT_COLOR);
     else canvas.DrawLine(x2, y, x1, y, LIT_COLOR);
   }

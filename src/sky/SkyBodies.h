@@ -6,6 +6,7 @@
 
 #include "state/AppState.h"
 #include "platform/Canvas.h"
+#include "platform/Color.h"
 #include "sky/Planetarium.h"
 
 namespace mirato {
@@ -13,7 +14,7 @@ namespace mirato {
 // The bodies of PlanetPosition: 1 Mercury ... 9 Pluto, 3 the Sun.
 struct BodyMarker {
   const char* label;
-  int paletteIndex;
+  Palette colour;
   double radius;
 };
 // The marker of body 1..9.
@@ -25,7 +26,8 @@ class BodyPass {
  public:
   // Draws body 1..9 at (x, y), or one pixel right of each earlier body already there: fill colour
   // and circle in its palette colour (filled when the fill style is solid, as the star pass
-  // leaves it), then fill colour palette 7, text colour palette 8 and its label from the centre.
+  // leaves it), then fill colour Palette::White, text colour Palette::Grey and its label from
+  // the centre.
   void Draw(Canvas& canvas, int body, double x, double y);
 
  private:
@@ -49,7 +51,7 @@ double PrecessionEpoch(const AppState& state);
 // drawn only where PlanetariumPoint places it.
 void seizasun(Canvas& canvas, const PlanetariumView& view, double epochYear);
 // seizatuki: the Moon in the planetarium, under the same test, labelled in the current text
-// colour (palette 8 once a planet label has been printed).
+// colour (Palette::Grey once a planet label has been printed).
 void seizatuki(Canvas& canvas, const PlanetariumView& view);
 
 // The Moon's age in days for its mean elongation D (radians, [0, 2 pi)): D / 2 pi * 29.4.

@@ -75,7 +75,7 @@ void RectangularGrid(Canvas& canvas, float chartHour) {
 }
 
 void PolarGrid(Canvas& canvas, bool south, float chartHour) {
-  canvas.SetForeColor(PaletteColor(7));
+  canvas.SetForeColor(PaletteColor(Palette::White));
   float h = 24 - chartHour;
   if (h == 24) h = 0;
   // The right ascensions on the left, above and to the right of the pole.
@@ -160,8 +160,8 @@ void memori(Canvas& canvas, int viewMode, float chartHour) {
 void seizu(Canvas& canvas, AppState& state) {
   const bool polar = state.viewMode == NorthSkyMap || state.viewMode == SouthSkyMap;
   canvas.Clear();
-  canvas.SetFillColor(PaletteColor(0));
-  canvas.FillBox(0, 0, FIELD_WIDTH, FIELD_HEIGHT, PaletteColor(0));
+  canvas.SetFillColor(PaletteColor(Palette::Black));
+  canvas.FillBox(0, 0, FIELD_WIDTH, FIELD_HEIGHT, PaletteColor(Palette::Black));
   if (polar) canvas.DrawCircle(POLE_X, POLE_Y, RIM_RADIUS, AXIS_COLOR);
   gamen(canvas, state);
   seizuplot(canvas, state.viewMode, state.chartHour);

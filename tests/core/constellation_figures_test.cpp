@@ -42,12 +42,12 @@ TEST(Hoshikeisan, DecodesTheCodesWithTheSignOfTheWholeCode) {
   }
 }
 
-TEST(StarPaletteIndex, MapsTheFourClassesAndBlackensTheRest) {
-  EXPECT_EQ(StarPaletteIndex(5), 11);
-  EXPECT_EQ(StarPaletteIndex(6), 14);
-  EXPECT_EQ(StarPaletteIndex(2), 13);
-  EXPECT_EQ(StarPaletteIndex(7), 7);
-  for (int other : {0, 1, 3, 4, 8, 9}) EXPECT_EQ(StarPaletteIndex(other), 0) << other;
+TEST(StarColour, MapsTheFourClassesAndBlackensTheRest) {
+  EXPECT_EQ(StarColour(5), Palette::LightCyan);
+  EXPECT_EQ(StarColour(6), Palette::Yellow);
+  EXPECT_EQ(StarColour(2), Palette::LightMagenta);
+  EXPECT_EQ(StarColour(7), Palette::White);
+  for (int other : {0, 1, 3, 4, 8, 9}) EXPECT_EQ(StarColour(other), Palette::Black) << other;
 }
 
 // --- The dot and the line ------------------------------------------------------------------------
@@ -64,8 +64,8 @@ TEST(Plot1, ShapeFollowsTheMagnitudeWithThresholdsFallingFainter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.magnitude);
     RecordingCanvas canvas;
-    plot1(canvas, 100, 50, 11, c.magnitude);
-    const Rgb cyan = PaletteColor(11);
+    plot1(canvas, 100, 50, Palette::LightCyan, c.magnitude);
+    const Rgb cyan = PaletteColor(Palette::LightCyan);
 
     const CanvasRecords painted = Paintings(canvas.Records());
     ASSERT_FALSE(painted.empty());
@@ -86,7 +86,7 @@ TEST(Plot1, ShapeFollowsTheMagnitudeWithThresholdsFallingFainter) {
       EXPECT_EQ(boxes[0].to, (RecordedPoint{101, 51}));
       EXPECT_EQ(FillOf(boxes[0]), cyan);
     }
-    EXPECT_EQ(canvas.State().foreColor, PaletteColor(1));
+    EXPECT_EQ(canvas.State().foreColor, PaletteColor(Palette::Blue));
     EXPECT_EQ(canvas.State().fillStyle, FillStyle::Solid);
     EXPECT_EQ(canvas.State().fillColor, cyan);
     EXPECT_EQ(canvas.State().textX, c.box ? 101 : 100);
@@ -97,7 +97,7 @@ TEST(Plot1, ShapeFollowsTheMagnitudeWithThresholdsFallingFainter) {
 TEST(Plotline, DrawsTheLineThenThePreviousDotAgainKeepingTheTextColour) {
   RecordingCanvas canvas;
   canvas.SetForeColor(RGB(1, 2, 3));
-  plotline(canvas, 10, 20, 13, 0.5f, 30, 40);
+  plotline(canvas, 10, 20, Palette::LightMagenta, 0.5f, 30, 40);
 
   const CanvasRecords painted = Paintings(canvas.Records());
   ASSERT_EQ(painted.size(), 3u);
@@ -109,7 +109,7 @@ TEST(Plotline, DrawsTheLineThenThePreviousDotAgainKeepingTheTextColour) {
   EXPECT_EQ(painted[1].at.x, 10);
   EXPECT_EQ(painted[2].op, CanvasOp::DrawCircle);
   EXPECT_EQ(painted[2].radius, 2);
-  EXPECT_EQ(FillOf(painted[2]), PaletteColor(13));
+  EXPECT_EQ(FillOf(painted[2]), PaletteColor(Palette::LightMagenta));
   EXPECT_EQ(canvas.State().foreColor, RGB(1, 2, 3));
   EXPECT_EQ(canvas.State().textX, 10);  // back at the previous dot's centre
   EXPECT_EQ(canvas.State().textY, 20);
@@ -161,7 +161,7 @@ TEST_F(FigurePass, SingleEntryFigureDrawsOneDotAndNoLine) {
   EXPECT_EQ(texts[0].text, "Ant");
   EXPECT_NEAR(texts[0].x, 11, 1e-9);
   EXPECT_NEAR(texts[0].y, 20, 1e-9);
-  EXPECT_EQ(texts[0].color, PaletteColor(1));
+  EXPECT_EQ(texts[0].color, PaletteColor(Palette::Blue));
 }
 
 TEST_F(FigurePass, FigureWithNothingVisiblePrintsNoAbbreviation) {
@@ -234,7 +234,7 @@ TEST_F(FigurePass, AbbreviationStandsWhereTheLastDrawingLeftTheTextPosition) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NEAR(texts[0].x, c.textX, 1e-9);
     EXPECT_NEAR(texts[0].y, c.textY, 1e-9);
-    EXPECT_EQ(texts[0].color, PaletteColor(1));
+    EXPECT_EQ(texts[0].color, PaletteColor(Palette::Blue));
   }
 }
 
@@ -283,7 +283,7 @@ TEST(Seizamei, ListsEveryFigureOnceInTwoColumnsInTheViewsColour) {
     EXPECT_EQ(texts[3 * 43].x, 400);
     EXPECT_EQ(texts[3 * 43].y, 10);
     EXPECT_EQ(texts[1].text, "  ");
-    EXPECT_EQ(canvas.State().foreColor, PaletteColor(7));
+    EXPECT_EQ(canvas.State().foreColor, PaletteColor(Palette::White));
   }
 }
 

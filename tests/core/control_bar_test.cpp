@@ -89,7 +89,7 @@ class BarTest : public ::testing::Test {
     state_.viewMode = Planetarium;
     state_.facing = std::string(1, 'n');  // (not = "n": a false -Wrestrict of GCC 12)
     state_.mjd = Local15January(21, 0);
-    canvas_.SetBackColor(PaletteColor(1));
+    canvas_.SetBackColor(PaletteColor(Palette::Blue));
     canvas_.Forget();
   }
 
@@ -125,7 +125,8 @@ TEST_F(BarTest, DrawsTheCellsTheDividersAndTheLabels) {
     EXPECT_EQ(boxes[k].from, (RecordedPoint{50.0 * k, 450}));
     EXPECT_EQ(boxes[k].to, (RecordedPoint{50.0 * k + 50, 500}));
     EXPECT_EQ(boxes[k].color, RGB(30, 30, 30));
-    EXPECT_EQ(FillOf(boxes[k]), PaletteColor(0)) << "black cells over the planetarium's ground";
+    EXPECT_EQ(FillOf(boxes[k]), PaletteColor(Palette::Black))
+        << "black cells over the planetarium's ground";
   }
   EXPECT_EQ(boxes[12].from.x, 600);
   EXPECT_EQ(boxes[12].to.x, 620);
@@ -170,7 +171,7 @@ TEST_F(BarTest, DrawsTheCellsTheDividersAndTheLabels) {
   ASSERT_TRUE(moon);
   EXPECT_EQ(moon->x, 600);
   EXPECT_EQ(moon->y, 471);
-  EXPECT_EQ(canvas_.State().foreColor, PaletteColor(7));
+  EXPECT_EQ(canvas_.State().foreColor, PaletteColor(Palette::White));
   EXPECT_EQ(canvas_.State().fillStyle, FillStyle::Solid);
 }
 
@@ -190,7 +191,7 @@ TEST_F(BarTest, TheDateLineShowsTheLocalDateAndStoresItInTheCalendarFields) {
   const std::optional<PlacedText> year = FindText(canvas_.Records(), " 2012 ");
   ASSERT_TRUE(year);
   EXPECT_EQ(year->x, 0);
-  EXPECT_EQ(year->color, PaletteColor(7));
+  EXPECT_EQ(year->color, PaletteColor(Palette::White));
   EXPECT_EQ(state_.year, 2012);
   EXPECT_EQ(state_.month, 1);
   EXPECT_EQ(state_.day, 15);

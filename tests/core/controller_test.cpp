@@ -152,11 +152,11 @@ TEST_F(ControllerTest, OptionButtonsSetModeTimerButtonsAndInstant) {
 TEST_F(ControllerTest, ProgressChartsSetTheirColoursAndClear) {
   StartWith("2012");
   controller_.Click(ControlId::Option1);
-  EXPECT_EQ(canvas_.State().backColor, PaletteColor(11));
-  EXPECT_EQ(canvas_.State().foreColor, PaletteColor(0));
+  EXPECT_EQ(canvas_.State().backColor, PaletteColor(Palette::LightCyan));
+  EXPECT_EQ(canvas_.State().foreColor, PaletteColor(Palette::Black));
   controller_.Click(ControlId::Option2);
-  EXPECT_EQ(canvas_.State().backColor, PaletteColor(1));
-  EXPECT_EQ(canvas_.State().foreColor, PaletteColor(15));
+  EXPECT_EQ(canvas_.State().backColor, PaletteColor(Palette::Blue));
+  EXPECT_EQ(canvas_.State().foreColor, PaletteColor(Palette::BrightWhite));
 }
 
 TEST_F(ControllerTest, PlanetariumLeavesTheTimerAndTheYearLabelAsTheyWere) {

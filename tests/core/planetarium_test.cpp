@@ -127,7 +127,7 @@ class PlanetariumPicture : public ::testing::Test {
     state_.year = 2012;
     state_.month = 1;
     state_.day = 15;
-    canvas_.SetBackColor(PaletteColor(1));
+    canvas_.SetBackColor(PaletteColor(Palette::Blue));
     canvas_.Forget();
   }
 
@@ -143,11 +143,11 @@ TEST_F(PlanetariumPicture, DrawsTheSkyDiscTheGroundAndTheLegendUnderTheStars) {
   const CanvasRecords p = Paintings(canvas_.Records());
   ASSERT_GE(p.size(), 3u);
   EXPECT_EQ(p[0].op, CanvasOp::Clear);
-  EXPECT_EQ(p[0].state.backColor, PaletteColor(1));
+  EXPECT_EQ(p[0].state.backColor, PaletteColor(Palette::Blue));
   EXPECT_EQ(p[1].op, CanvasOp::DrawCircle);
   EXPECT_EQ(p[1].center, (RecordedPoint{400, 400}));
   EXPECT_EQ(p[1].radius, 360);
-  EXPECT_EQ(FillOf(p[1]), PaletteColor(0));
+  EXPECT_EQ(FillOf(p[1]), PaletteColor(Palette::Black));
   EXPECT_EQ(p[2].op, CanvasOp::FillBox);
   EXPECT_EQ(FillOf(p[2]), RGB(130, 0, 0));
   EXPECT_EQ(p[2].from, (RecordedPoint{0, 400}));
@@ -165,7 +165,7 @@ TEST_F(PlanetariumPicture, DrawsTheSkyDiscTheGroundAndTheLegendUnderTheStars) {
     EXPECT_EQ(line.text, legend[i]);
     EXPECT_EQ(line.x, 600);
     EXPECT_EQ(line.y, 20 + 13 * static_cast<double>(i));
-    EXPECT_EQ(line.color, PaletteColor(7));
+    EXPECT_EQ(line.color, PaletteColor(Palette::White));
   }
 }
 
@@ -176,7 +176,7 @@ TEST_F(PlanetariumPicture, ShowsTheWinterStarsToTheSouthWithTheirLabelsAndTheDir
   for (const char* label : {"Ori", "Tau", "CMa", "Gem"}) {
     const std::optional<PlacedText> text = FindText(canvas_.Records(), label);
     ASSERT_TRUE(text) << label;
-    EXPECT_EQ(text->color, PaletteColor(1)) << label;
+    EXPECT_EQ(text->color, PaletteColor(Palette::Blue)) << label;
     EXPECT_LT(text->y, 400) << label;
   }
   EXPECT_FALSE(FindText(canvas_.Records(), "UMa"));
@@ -185,7 +185,7 @@ TEST_F(PlanetariumPicture, ShowsTheWinterStarsToTheSouthWithTheirLabelsAndTheDir
     ASSERT_TRUE(text) << label;
     EXPECT_EQ(text->x, x);
     EXPECT_EQ(text->y, 406);
-    EXPECT_EQ(text->color, PaletteColor(0));
+    EXPECT_EQ(text->color, PaletteColor(Palette::Black));
   }
   // Every star dot lies in the upper half of the sky disc.
   for (const CanvasRecord& pixel : OfOp(canvas_.Records(), CanvasOp::SetPixel)) {
@@ -243,7 +243,9 @@ TEST_F(PlanetariumPicture, TheMoonsLabelIsGreyAfterAPlanetLabelAndBlueAfterTheSt
       }
       return false;
     });
-    EXPECT_EQ(FindText(canvas_.Records(), "Moon")->color, PaletteColor(planetBefore ? 8 : 1)) << state_.mjd;
+    EXPECT_EQ(FindText(canvas_.Records(), "Moon")->color,
+              PaletteColor(planetBefore ? Palette::Grey : Palette::Blue))
+        << state_.mjd;
     (planetBefore ? afterPlanet : afterStars) = true;
   }
   EXPECT_TRUE(afterPlanet) << "met in January 2012";

@@ -81,16 +81,16 @@ TEST(BodyPass, DrawsTheMarkerAndPrintsTheLabelFromItsCentre) {
   ASSERT_EQ(circles.size(), 2u);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(circles[0].radius, 3);
-  EXPECT_EQ(FillOf(circles[0]), PaletteColor(12));
-  EXPECT_EQ(circles[0].color, PaletteColor(12));
+  EXPECT_EQ(FillOf(circles[0]), PaletteColor(Palette::LightRed));
+  EXPECT_EQ(circles[0].color, PaletteColor(Palette::LightRed));
   EXPECT_EQ(circles[1].radius, 2);
-  EXPECT_EQ(FillOf(circles[1]), PaletteColor(14));
+  EXPECT_EQ(FillOf(circles[1]), PaletteColor(Palette::Yellow));
   EXPECT_EQ(texts[0].text, "Sun");
   EXPECT_EQ(texts[0].x, 200);
   EXPECT_EQ(texts[0].y, 120);
   EXPECT_EQ(texts[1].text, "Sat");
-  EXPECT_EQ(texts[1].color, PaletteColor(8));
-  EXPECT_EQ(canvas.State().fillColor, PaletteColor(7));
+  EXPECT_EQ(texts[1].color, PaletteColor(Palette::Grey));
+  EXPECT_EQ(canvas.State().fillColor, PaletteColor(Palette::White));
 }
 
 TEST(ChartBodies, DrawsAllNineBodiesAndTheMoonWhereverTheyFall) {
@@ -108,8 +108,9 @@ TEST(ChartBodies, DrawsAllNineBodiesAndTheMoonWhereverTheyFall) {
   EXPECT_NEAR(circles[2].center.x, 403, 3);
   EXPECT_NEAR(circles[2].center.y, 251, 3);
   EXPECT_EQ(circles[9].radius, 3);
-  EXPECT_EQ(circles[9].color, PaletteColor(14));
-  EXPECT_EQ(PlacedTexts(canvas.Records()).back().color, PaletteColor(8)) << "the text colour left";
+  EXPECT_EQ(circles[9].color, PaletteColor(Palette::Yellow));
+  EXPECT_EQ(PlacedTexts(canvas.Records()).back().color, PaletteColor(Palette::Grey))
+      << "the text colour left";
 }
 
 TEST(PlanetariumBodies, TheSunStandsLowInTheSouthAtNoonInJanuary) {
@@ -149,7 +150,7 @@ TEST(PlanetariumBodies, NoBodyBelowTheHorizonIsDrawnNorLabelled) {
 }
 
 TEST(PlanetariumBodies, TheMoonIsLabelledInTheTextColourItFinds) {
-  for (int palette : {1, 8}) {
+  for (Palette palette : {Palette::Blue, Palette::Grey}) {
     RecordingCanvas canvas;
     canvas.SetForeColor(PaletteColor(palette));
     seizatuki(canvas, Tokyo(MIDNIGHT_AFTER_FULL_MOON, Facing::South));
@@ -160,7 +161,7 @@ TEST(PlanetariumBodies, TheMoonIsLabelledInTheTextColourItFinds) {
     const CanvasRecords circles = OfOp(canvas.Records(), CanvasOp::DrawCircle);
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_EQ(circles[0].radius, 3);
-    EXPECT_EQ(circles[0].color, PaletteColor(14));
+    EXPECT_EQ(circles[0].color, PaletteColor(Palette::Yellow));
   }
 }
 
@@ -237,7 +238,7 @@ TEST(MoonAge, FullMoonLightsTheWholeDiscAndShowsAge14_7) {
   EXPECT_EQ(texts[1].text, " 14.7 ");
   EXPECT_EQ(texts[0].x, 0);
   EXPECT_EQ(texts[0].y, 80 + 13) << "one line below the disc";
-  EXPECT_EQ(texts[0].color, PaletteColor(7));
+  EXPECT_EQ(texts[0].color, PaletteColor(Palette::White));
 }
 
 TEST(MoonAge, FirstQuarterLightsTheRightHalfAndLastQuarterTheLeft) {

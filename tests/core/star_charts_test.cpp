@@ -163,7 +163,7 @@ TEST(PolarGrid, NamesTheHoursOnThreeSidesOfThePole) {
     EXPECT_EQ(texts[4].text, c.right) << c.viewMode << " " << c.chartHour;
     EXPECT_EQ(texts[4].x, 640);
     EXPECT_EQ(texts[4].y, 250);
-    EXPECT_EQ(texts[0].color, PaletteColor(7));
+    EXPECT_EQ(texts[0].color, PaletteColor(Palette::White));
   }
 }
 
@@ -191,7 +191,7 @@ class ChartPicture : public ::testing::Test {
     settei(state_);
     state_.facing = std::string(1, 'n');  // (not = "n": a false -Wrestrict of GCC 12)
     state_.mjd = 55941.5;
-    canvas_.SetBackColor(PaletteColor(1));
+    canvas_.SetBackColor(PaletteColor(Palette::Blue));
     canvas_.Forget();
   }
 
@@ -206,7 +206,7 @@ TEST_F(ChartPicture, TheRectangularChartLiesOnABlackFieldWithTheBarUnderTheFigur
   ASSERT_GE(p.size(), 2u);
   EXPECT_EQ(p[0].op, CanvasOp::Clear);
   EXPECT_EQ(p[1].op, CanvasOp::FillBox);
-  EXPECT_EQ(FillOf(p[1]), PaletteColor(0));
+  EXPECT_EQ(FillOf(p[1]), PaletteColor(Palette::Black));
   EXPECT_EQ(p[1].to.x, 800);
   EXPECT_EQ(p[1].to.y, 600);
   EXPECT_EQ(p[2].op, CanvasOp::DrawBox) << "the bar follows at once";
