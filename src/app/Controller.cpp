@@ -98,7 +98,7 @@ void Controller::MouseDown(double x, double y) {
 
 void Controller::TimerTick() {
   if (ended_) return;
-  state_.mjd = state_.mjd + 1.0 / 1440.0;
+  state_.mjd = state_.mjd + MINUTE_DAYS;
   if (state_.viewMode == SolarProgress) views_.solarProgress(view_);
   else if (state_.viewMode == LunarProgress) views_.lunarProgress(view_);
 }

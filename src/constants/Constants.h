@@ -19,6 +19,10 @@ inline constexpr double EARTH_RADIUS_KM = 6378.16;
 inline constexpr double TOKYO_LONGITUDE_DEGREES = 139.745;
 inline constexpr double TOKYO_LATITUDE_DEGREES = 35.654;
 
+// Days in an hour and in a minute: the steps of every search and of the timer.
+inline constexpr double HOUR_DAYS = 1.0 / 24;
+inline constexpr double MINUTE_DAYS = 1.0 / 1440;
+
 // Local time shown to the user is Universal Time plus nine hours, whatever the observer.
 inline constexpr double LOCAL_OFFSET_DAYS = 0.375;
 

@@ -261,7 +261,7 @@ const RowSearchStyle SOLAR_ROW_SEARCH{
     .maximumReset = MaximumReset::MagnitudeEveryAttempt,
     .marksRaisedMaximum = true,
     .tracksTotalPhase = false,
-    .minuteStepRadiusSquared = 10000,  // 100 arcminutes
+    .minuteStepRadiusSquared = SOLAR_MINUTE_RADIUS_SQUARED,
     .noContactJump = NoContactJump::ThirteenDaysOn,
 };
 
@@ -274,7 +274,7 @@ const RowSearchStyle LUNAR_ROW_SEARCH{
     .maximumReset = MaximumReset::AllOncePerCall,
     .marksRaisedMaximum = false,
     .tracksTotalPhase = true,
-    .minuteStepRadiusSquared = 15000,  // about 122.5 arcminutes
+    .minuteStepRadiusSquared = LUNAR_MINUTE_RADIUS_SQUARED,
     .noContactJump = NoContactJump::ThirteenDaysFromTheDay,
 };
 

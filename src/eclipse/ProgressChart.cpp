@@ -161,7 +161,7 @@ const ProgressStyle SOLAR_PROGRESS{
     .frameAt = SolarFrameAt,
     .geometryAt = SolarGeometryAt,
     .drawFrame = kakudais,
-    .minuteStepRadiusSquared = 10000,  // 100 arcminutes
+    .minuteStepRadiusSquared = SOLAR_MINUTE_RADIUS_SQUARED,
     .phaseReset = PhaseReset::OnHourlyStep,
     .pointer = PointerRule::FromTheBox,
 };
@@ -170,7 +170,7 @@ const ProgressStyle LUNAR_PROGRESS{
     .frameAt = LunarFrameAt,
     .geometryAt = LunarGeometryAt,
     .drawFrame = kakudaim,
-    .minuteStepRadiusSquared = 15000,  // about 122.5 arcminutes
+    .minuteStepRadiusSquared = LUNAR_MINUTE_RADIUS_SQUARED,
     .phaseReset = PhaseReset::AfterEveryStep,
     .pointer = PointerRule::WhileSearching,
 };

@@ -3,14 +3,20 @@
 // Moon enters before an eclipse, and the steps in time by which the searches move towards it.
 #include <cmath>
 
+#include "constants/Constants.h"
 #include "state/EclipseFrame.h"
 
 namespace mirato {
 
 inline constexpr double FAR_EAST_DX = -200;  // arcminutes: beyond it the Moon is far east
 inline constexpr double STEP_FAR = 13;       // days, while the Moon is far east
-inline constexpr double STEP_HOUR = 1.0 / 24;
-inline constexpr double STEP_MINUTE = 1.0 / 1440;
+inline constexpr double STEP_HOUR = HOUR_DAYS;
+inline constexpr double STEP_MINUTE = MINUTE_DAYS;
+
+// The minute steps of the lists and the charts begin inside these distances of the centres
+// (given squared, arcminutes squared).
+inline constexpr double SOLAR_MINUTE_RADIUS_SQUARED = 10000;  // 100 arcminutes
+inline constexpr double LUNAR_MINUTE_RADIUS_SQUARED = 15000;  // about 122.5 arcminutes
 
 // The approach zone: 0 < dx < 200 and -150 < dy < 150 arcminutes, all bounds strict, on the
 // frame's offsets as computed.

@@ -15,6 +15,7 @@
 #include "scenarios.h"
 #include "app/Controller.h"
 #include "eclipse/EclipseListSearch.h"
+#include "eclipse/SearchSteps.h"
 #include "eclipse_test_track.h"
 #include "platform/TextMetrics.h"
 #include "platform/recording/CanvasRecordQueries.h"
@@ -429,7 +430,7 @@ TEST_F(TrackSearchTest, MinuteStepsBeginInside100ArcminutesSolarAnd122Point5Luna
     Search(*style);
     std::size_t i = 0;
     while (track_.asked[i + 1] - track_.asked[i] > 1.5 / 1440) ++i;  // hour and 13-day steps
-    const double radius = style == &SOLAR_ROW_SEARCH ? 100 : std::sqrt(15000.0);
+    const double radius = style == &SOLAR_ROW_SEARCH ? 100 : std::sqrt(LUNAR_MINUTE_RADIUS_SQUARED);
     EXPECT_LT(std::floor(track_.frames[i].dx), radius) << "the first frame stepped by a minute";
     EXPECT_GE(std::floor(track_.frames[i - 1].dx), radius) << "the hour step before it";
   }

@@ -18,6 +18,7 @@
 #include "scenarios.h"
 #include "app/Controller.h"
 #include "eclipse/ProgressChart.h"
+#include "eclipse/SearchSteps.h"
 #include "eclipse_test_track.h"
 #include "platform/recording/CanvasRecordQueries.h"
 #include "platform/recording/RecordingCanvas.h"
@@ -473,7 +474,7 @@ TEST_F(TrackStepTest, MinuteStepsBeginInside100ArcminutesSolarAnd122Point5Lunar)
     Step(c);
     std::size_t i = 0;
     while (track_.asked[i + 1] - track_.asked[i] > 1.5 / 1440) ++i;
-    const double radius = c.style == &SOLAR_PROGRESS ? 100 : std::sqrt(15000.0);
+    const double radius = c.style == &SOLAR_PROGRESS ? 100 : std::sqrt(LUNAR_MINUTE_RADIUS_SQUARED);
     EXPECT_LT(track_.frames[i].dx, radius);
     EXPECT_GE(track_.frames[i - 1].dx, radius);
   }
