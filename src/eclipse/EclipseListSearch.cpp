@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "eclipse/ColumnPosition.h"
+#include "eclipse/ListColumns.h"
 #include "eclipse/EclipseGeometry.h"
 #include "eclipse/FrameOfView.h"
 #include "eclipse/SearchSteps.h"
@@ -72,10 +72,12 @@ void BeginRow(ViewContext& view, const RowSearchStyle& style) {
   }
   const CalendarDate& t = s.frame.localTime;
   canvas.PrintItems({SignedText(t.year), "年"}, Ending::None);
-  PrintColumn(canvas, t.month, 40, 46, {NumberItem(t.month), "月"});
-  PrintColumn(canvas, t.day, 80, 86, {NumberItem(t.day), "日"});
-  PrintColumn(canvas, t.hour, 140, 146, {NumberItem(t.hour), ":"});
-  PrintColumn(canvas, t.minute, 163, 169, {NumberItem(t.minute)});
+  constexpr ListSurface W = ListSurface::Window;
+  using namespace list_column;
+  PrintListColumn(canvas, W, MONTH, t.month, {NumberItem(t.month), "月"});
+  PrintListColumn(canvas, W, DAY, t.day, {NumberItem(t.day), "日"});
+  PrintListColumn(canvas, W, START_HOUR, t.hour, {NumberItem(t.hour), ":"});
+  PrintListColumn(canvas, W, START_MINUTE, t.minute, {NumberItem(t.minute)});
   row.year = t.year;
   row.month = t.month;
   row.day = t.day;
@@ -109,12 +111,14 @@ void EndRow(ViewContext& view, const RowSearchStyle& style) {
   EclipseListRow& row = s.listRows[s.listCount];
   const CalendarDate& t = s.frame.localTime;
   const double maxMagnitude = TruncatedMagnitude(s.rowMaxMagnitude);
-  PrintColumn(canvas, s.rowMaxHour, 220, 226, {NumberItem(s.rowMaxHour), ":"});
-  PrintColumn(canvas, s.rowMaxMinute, 243, 249,
-              {NumberItem(s.rowMaxMinute), MAGNITUDE_GAP, NumberItem(maxMagnitude)});
-  PrintColumn(canvas, t.hour, 320, 326, {NumberItem(t.hour), ":"});
-  PrintColumn(canvas, t.minute, 343, 349, {NumberItem(t.minute)},
-              style.tracksTotalPhase ? Ending::None : Ending::NewLine);
+  constexpr ListSurface W = ListSurface::Window;
+  using namespace list_column;
+  PrintListColumn(canvas, W, MAX_HOUR, s.rowMaxHour, {NumberItem(s.rowMaxHour), ":"});
+  PrintListColumn(canvas, W, MAX_MINUTE, s.rowMaxMinute,
+                  {NumberItem(s.rowMaxMinute), MAGNITUDE_GAP, NumberItem(maxMagnitude)});
+  PrintListColumn(canvas, W, END_HOUR, t.hour, {NumberItem(t.hour), ":"});
+  PrintListColumn(canvas, W, END_MINUTE, t.minute, {NumberItem(t.minute)},
+                  style.tracksTotalPhase ? Ending::None : Ending::NewLine);
   row.maxHour = s.rowMaxHour;
   row.maxMinute = s.rowMaxMinute;
   row.maxMagnitude = maxMagnitude;
@@ -124,12 +128,15 @@ void EndRow(ViewContext& view, const RowSearchStyle& style) {
 
   if (s.totalPhase == 2) {
     const auto item = [](std::int16_t value) { return NumberItem(static_cast<double>(value)); };
-    canvas.SetTextX(380);
-    canvas.PrintItems({"("}, Ending::None);
-    PrintColumn(canvas, s.rowTotalStartHour, 384, 390, {item(s.rowTotalStartHour), ":"});
-    PrintColumn(canvas, s.rowTotalStartMinute, 407, 413, {item(s.rowTotalStartMinute), " - "});
-    PrintColumn(canvas, s.rowTotalEndHour, 439, 445, {item(s.rowTotalEndHour), ":"});
-    PrintColumn(canvas, s.rowTotalEndMinute, 462, 468, {item(s.rowTotalEndMinute), ")"});
+    PrintListColumn(canvas, W, TOTAL_OPEN, {"("});
+    PrintListColumn(canvas, W, TOTAL_START_HOUR, s.rowTotalStartHour,
+                    {item(s.rowTotalStartHour), ":"});
+    PrintListColumn(canvas, W, TOTAL_START_MINUTE, s.rowTotalStartMinute,
+                    {item(s.rowTotalStartMinute), " - "});
+    PrintListColumn(canvas, W, TOTAL_END_HOUR, s.rowTotalEndHour,
+                    {item(s.rowTotalEndHour), ":"});
+    PrintListColumn(canvas, W, TOTAL_END_MINUTE, s.rowTotalEndMinute,
+                    {item(s.rowTotalEndMinute), ")"});
     row.totalStartHour = s.rowTotalStartHour;
     row.totalStartMinute = s.rowTotalStartMinute;
     row.totalEndHour = s.rowTotalEndHour;

@@ -1,6 +1,6 @@
 // "印　刷": the eclipse list shown, printed from the list table as one page with its own layout in
 // twips; in every other display the window's picture.
-#include "eclipse/ColumnPosition.h"
+#include "eclipse/ListColumns.h"
 #include "eclipse/EclipseListTexts.h"
 #include "eclipse/EclipseViews.h"
 #include "platform/NumberForms.h"
@@ -12,30 +12,33 @@ namespace {
 constexpr double TWIPS_PER_UNIT = 20;  // the page's columns are set in units of 20 twips
 constexpr double HEADER_Y = 600;       // twips
 constexpr double LINE_PITCH = 15 * TWIPS_PER_UNIT;  // row i stands at (i + 2) lines
-constexpr double END_MINUTE_X = 7400;               // one place for one and two digits
 
 // One row at its line; the year stands at x 0, where the line before ended. The year is a number
 // item here (with its trailing blank), and one blank stands before the magnitude.
 void PrintRow(Printer& printer, const EclipseListRow& row, int number, bool withTotalPhase) {
   printer.SetTextY((number + 2) * LINE_PITCH);
   printer.PrintItems({NumberItem(row.year), "年"}, Ending::None);
-  PrintColumn(printer, row.month, 920, 1040, {NumberItem(row.month), "月"});
-  PrintColumn(printer, row.day, 1720, 1840, {NumberItem(row.day), "日"});
-  PrintColumn(printer, row.startHour, 2920, 3040, {NumberItem(row.startHour), ":"});
-  PrintColumn(printer, row.startMinute, 3440, 3560, {NumberItem(row.startMinute)});
-  PrintColumn(printer, row.maxHour, 4520, 4640, {NumberItem(row.maxHour), ":"});
-  PrintColumn(printer, row.maxMinute, 5040, 5160,
-              {NumberItem(row.maxMinute), " ", NumberItem(row.maxMagnitude)});
-  PrintColumn(printer, row.endHour, 6760, 6880, {NumberItem(row.endHour), ":"});
-  PrintColumn(printer, row.endMinute, END_MINUTE_X, END_MINUTE_X, {NumberItem(row.endMinute)});
+  constexpr ListSurface P = ListSurface::Page;
+  using namespace list_column;
+  PrintListColumn(printer, P, MONTH, row.month, {NumberItem(row.month), "月"});
+  PrintListColumn(printer, P, DAY, row.day, {NumberItem(row.day), "日"});
+  PrintListColumn(printer, P, START_HOUR, row.startHour, {NumberItem(row.startHour), ":"});
+  PrintListColumn(printer, P, START_MINUTE, row.startMinute, {NumberItem(row.startMinute)});
+  PrintListColumn(printer, P, MAX_HOUR, row.maxHour, {NumberItem(row.maxHour), ":"});
+  PrintListColumn(printer, P, MAX_MINUTE, row.maxMinute,
+                  {NumberItem(row.maxMinute), " ", NumberItem(row.maxMagnitude)});
+  PrintListColumn(printer, P, END_HOUR, row.endHour, {NumberItem(row.endHour), ":"});
+  PrintListColumn(printer, P, END_MINUTE, row.endMinute, {NumberItem(row.endMinute)});
   if (withTotalPhase) {
     const auto item = [](std::int16_t value) { return NumberItem(static_cast<double>(value)); };
-    printer.SetTextX(8120);
-    printer.PrintItems({"("}, Ending::None);
-    PrintColumn(printer, row.totalStartHour, 8200, 8320, {item(row.totalStartHour), ":"});
-    PrintColumn(printer, row.totalStartMinute, 8720, 8840, {item(row.totalStartMinute), " - "});
-    PrintColumn(printer, row.totalEndHour, 9300, 9420, {item(row.totalEndHour), ":"});
-    PrintColumn(printer, row.totalEndMinute, 9820, 9940, {item(row.totalEndMinute), ")"});
+    PrintListColumn(printer, P, TOTAL_OPEN, {"("});
+    PrintListColumn(printer, P, TOTAL_START_HOUR, row.totalStartHour,
+                    {item(row.totalStartHour), ":"});
+    PrintListColumn(printer, P, TOTAL_START_MINUTE, row.totalStartMinute,
+                    {item(row.totalStartMinute), " - "});
+    PrintListColumn(printer, P, TOTAL_END_HOUR, row.totalEndHour, {item(row.totalEndHour), ":"});
+    PrintListColumn(printer, P, TOTAL_END_MINUTE, row.totalEndMinute,
+                    {item(row.totalEndMinute), ")"});
   }
   printer.PrintItems({}, Ending::NewLine);
 }
