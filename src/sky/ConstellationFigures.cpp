@@ -88,34 +88,44 @@ void plotline(Canvas& canvas, double previousX, double previousY, Palette previo
   DrawStarDot(canvas, previousX, previousY, previousColour, previousMagnitude);
 }
 
+namespace {
+
+// One figure: its dots and lines, and its abbreviation when any dot was drawn.
+void DrawFigure(Canvas& canvas, const Constellation& figure, const FigureProjection& projection) {
+  bool dotDrawn = false;
+  PreviousEntry previous;
+  bool firstEntry = true;
+  for (const StarRecord& record : figure.entries) {
+    const DecodedStar star = hoshikeisan(record);
+    const Palette colour = StarColour(star.colorClass);
+    const ProjectedPoint point = projection(star);
+    if (point.visible) {
+      plot1(canvas, point.x, point.y, colour, star.starMagnitude);
+      dotDrawn = true;
+      const bool penUp = firstEntry || record.penUp != 0;
+      if (!penUp && previous.visible) {
+        plotline(canvas, previous.x, previous.y, previous.colour, previous.magnitude,
+                 point.x, point.y);
+      }
+    }
+    previous = {point.visible, point.x, point.y, colour, star.starMagnitude};
+    firstEntry = false;
+  }
+  if (dotDrawn) canvas.PrintItems({std::string(figure.abbreviation)}, Ending::NewLine);
+}
+
+}  // namespace
+
+// The catalogue is read figure by figure through kousei and kousei2.
 void DrawConstellationFigures(Canvas& canvas, const FigureProjection& projection) {
-  DrawConstellationFigures(canvas, StarCatalogue(), projection);
+  for (int number = 1; number <= FIGURE_COUNT; ++number) {
+    DrawFigure(canvas, Figure(number), projection);
+  }
 }
 
 void DrawConstellationFigures(Canvas& canvas, std::span<const Constellation> figures,
                               const FigureProjection& projection) {
-  for (const Constellation& figure : figures) {
-    bool dotDrawn = false;
-    PreviousEntry previous;
-    bool firstEntry = true;
-    for (const StarRecord& record : figure.entries) {
-      const DecodedStar star = hoshikeisan(record);
-      const Palette colour = StarColour(star.colorClass);
-      const ProjectedPoint point = projection(star);
-      if (point.visible) {
-        plot1(canvas, point.x, point.y, colour, star.starMagnitude);
-        dotDrawn = true;
-        const bool penUp = firstEntry || record.penUp != 0;
-        if (!penUp && previous.visible) {
-          plotline(canvas, previous.x, previous.y, previous.colour, previous.magnitude,
-                   point.x, point.y);
-        }
-      }
-      previous = {point.visible, point.x, point.y, colour, star.starMagnitude};
-      firstEntry = false;
-    }
-    if (dotDrawn) canvas.PrintItems({std::string(figure.abbreviation)}, Ending::NewLine);
-  }
+  for (const Constellation& figure : figures) DrawFigure(canvas, figure, projection);
 }
 
 void seizamei(Canvas& canvas, int viewMode) {
@@ -125,7 +135,8 @@ void seizamei(Canvas& canvas, int viewMode) {
   double x = 20;
   double y = 10;
   int row = 0;
-  for (const Constellation& figure : StarCatalogue()) {
+  for (int number = 1; number <= FIGURE_COUNT; ++number) {
+    const Constellation& figure = Figure(number);
     canvas.SetTextX(x);
     canvas.SetTextY(y);
     canvas.PrintItems({std::string(figure.abbreviation), "  ", std::string(figure.displayName)},

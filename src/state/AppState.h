@@ -45,7 +45,6 @@ struct AppState {
   double day = 0;
   double hour = 0;
   double minute = 0;
-  std::array<std::uint8_t, 12> monthLengths{};
 
   EclipseFrame frame;  // the current eclipse frame
   std::int16_t displayScale = 0;  // pixels per arcminute of the eclipse pictures
@@ -66,7 +65,7 @@ struct AppState {
   std::int16_t rowTotalEndMinute = 0;
 };
 
-// settei: the month lengths and the default observer (Tokyo).
+// settei: the default observer (Tokyo).
 void settei(AppState& state);
 
 }  // namespace mirato

@@ -15,9 +15,6 @@ enum class Reckoning { Julian, Gregorian };
 // The day count of 1 February 1585, well after the switch.
 constexpr double GREGORIAN_ONLY_FROM = -100000;
 
-// Month lengths of a common year, January first.
-constexpr double COMMON_MONTH_LENGTHS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 double DecimalYear(double year, double month, double day) {
   return year + (month - 1) / 12 + day / 365.25;
 }

@@ -4,11 +4,17 @@
 // Years are astronomical (the year before 1 is 0, then -1). A date whose decimal year
 // y + (m - 1)/12 + d/365.25 is below 1582.78 is read in the Julian calendar, any later one in the
 // Gregorian calendar; both calendars run on without limit in their directions.
+#include <array>
 #include <optional>
 
 #include "time/CalendarDate.h"
 
 namespace mirato {
+
+// The month lengths of a common year, January first; leap years lengthen February in m2400 and
+// m2200 only.
+inline constexpr std::array<int, 12> COMMON_MONTH_LENGTHS = {31, 28, 31, 30, 31, 30,
+                                                            31, 31, 30, 31, 30, 31};
 
 // m2200: the day count of a date: the count of the day at 0:00 plus the fraction of day. year and
 // month are whole (month 1 to 12); day may carry the time of day and may lie outside the month

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/recording/EventLog.h"
+#include "time/Calendar.h"
 
 namespace mirato {
 
@@ -60,9 +61,9 @@ std::string StateJson(const AppState& s) {
   }
   rows += ']';
   std::string monthLengths = "[";
-  for (std::size_t i = 0; i < s.monthLengths.size(); ++i) {
+  for (std::size_t i = 0; i < COMMON_MONTH_LENGTHS.size(); ++i) {
     if (i > 0) monthLengths += ',';
-    monthLengths += std::to_string(s.monthLengths[i]);
+    monthLengths += std::to_string(COMMON_MONTH_LENGTHS[i]);
   }
   monthLengths += ']';
   return JsonObject()
