@@ -2,11 +2,13 @@
 // right-ascension offset, the magnitudes' clamp and truncation, and the local time's minute carry.
 #include <gtest/gtest.h>
 
-#include <type_traits>
+#include <cmath>
 
 #include "constants/Constants.h"
 #include "eclipse/EclipseGeometry.h"
+#include "ephemeris/SunAndMoon.h"
 #include "time/Calendar.h"
+#include "time/Observer.h"
 
 namespace mirato {
 namespace {
@@ -66,6 +68,41 @@ TEST(SolarFrame, MoonIsTopocentric) {
   EXPECT_LT(antipode.magnitude, 0);
 }
 
+// The parallax of the Moon for observers on the equator, by the closed forms of the topocentric
+// place: the Moon is pushed away from the observer's zenith. With the Moon on the meridian
+// (hour angle 0) its right ascension stays and its declination grows away from the equator; with
+// the Moon 90 degrees west (setting) it moves west by arctan(rho / (r cos dec)), which the
+// offsets take as a larger dx.
+TEST(SolarFrame, TheParallaxPushesTheMoonAwayFromTheZenith) {
+  const double mjd = 56067 + 22.0 / 24 + 34.0 / 1440;  // local 2012-05-21 07:34
+  const MoonAndSun bodies = MoonAndSunPosition(mjd);
+  const EquatorialPosition& moon = bodies.moon;
+  double sunRa = bodies.sun.ra;
+  if (sunRa > 2 * PI_VALUE) sunRa -= 2 * PI_VALUE;
+  if (sunRa < 0) sunRa += 2 * PI_VALUE;
+  const double geocentricDx = RightAscensionOffset(moon.ra, sunRa);
+  const double geocentricDy = (moon.dec - bodies.sun.dec) * DEG * 60;
+  const double rho = 0.99832707 + 0.00167644 - 3.52e-6;  // the Earth's radius at the equator
+  const double r = moon.distance;
+  ASSERT_GT(moon.dec, 0.3) << "a Moon well north of the equator";
+
+  // The longitude whose sidereal time is the Moon's right ascension plus the hour angle.
+  const auto longitudeAt = [&](double hourAngle) { return moon.ra + hourAngle - m4800(mjd, 0); };
+
+  const EclipseFrame meridian = taiyou(mjd, longitudeAt(0), 0);
+  const double decOnMeridian = std::atan2(r * std::sin(moon.dec), r * std::cos(moon.dec) - rho);
+  EXPECT_NEAR(meridian.dx, geocentricDx, 1e-6);
+  EXPECT_NEAR(meridian.dy - geocentricDy, (decOnMeridian - moon.dec) * DEG * 60, 1e-6);
+  EXPECT_GT(meridian.dy, geocentricDy + 10) << "north, away from the zenith on the equator";
+
+  const EclipseFrame setting = taiyou(mjd, longitudeAt(PI_VALUE / 2), 0);
+  const double shift = std::atan(rho / (r * std::cos(moon.dec)));
+  const double decSetting = std::atan(std::tan(moon.dec) * std::cos(shift));
+  EXPECT_NEAR(setting.dx - geocentricDx, shift * DEG * 60, 1e-6);
+  EXPECT_NEAR(setting.dy - geocentricDy, (decSetting - moon.dec) * DEG * 60, 1e-6);
+  EXPECT_GT(setting.dx, geocentricDx + 50) << "west, towards the horizon it sets on";
+}
+
 // The total lunar eclipse of 2011 December 10, greatest near 23:32 local time.
 TEST(LunarFrame, TotalEclipseOfDecember2011) {
   const double mjd = 55905 + 14.0 / 24 + 32.0 / 1440;  // local 2011-12-10 23:32
@@ -83,17 +120,20 @@ TEST(LunarFrame, TotalEclipseOfDecember2011) {
   EXPECT_NEAR(later.localTime.minute, 12, 1e-6);
 }
 
-TEST(LunarFrame, TakesNoObserver) {
-  // The lunar frame is geocentric: it has no way to read the observer.
-  static_assert(std::is_same_v<decltype(&tuki), EclipseFrame (*)(double)>);
-}
-
-TEST(LunarFrame, UnreducedMoonRightAscensionStillGivesAnOffsetWithinHalfACircle) {
-  // The Moon's right ascension comes unreduced: -0.559 deg at 41036.5, 360.17 deg at 40025.
+TEST(LunarFrame, UnreducedMoonRightAscensionGivesTheOffsetOfTheReducedOne) {
+  // The Moon's right ascension comes unreduced: -0.559 deg at 41036.5, 360.17 deg at 40025. The
+  // single wrap gives the same offset as the angle brought into one turn would.
   for (double mjd : {41036.5, 40025.0}) {
-    const EclipseFrame frame = tuki(mjd);
-    EXPECT_GE(frame.dx, -10800) << mjd;
-    EXPECT_LE(frame.dx, 10800) << mjd;
+    const MoonAndSun bodies = MoonAndSunPosition(mjd);
+    double moonRa = bodies.moon.ra;
+    ASSERT_TRUE(moonRa < 0 || moonRa > 2 * PI_VALUE) << mjd;
+    moonRa = moonRa < 0 ? moonRa + 2 * PI_VALUE : moonRa - 2 * PI_VALUE;
+    double umbraRa = bodies.sun.ra + PI_VALUE;
+    if (umbraRa > 2 * PI_VALUE) umbraRa -= 2 * PI_VALUE;
+    double expected = -(moonRa - umbraRa) * DEG * 60;
+    if (expected > 10800) expected -= 21600;
+    if (expected < -10800) expected += 21600;
+    EXPECT_NEAR(tuki(mjd).dx, expected, 1e-6) << mjd;
   }
 }
 

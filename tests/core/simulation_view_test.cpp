@@ -17,6 +17,7 @@
 #include "ReplayScript.h"
 #include "scenarios.h"
 #include "constants/Constants.h"
+#include "eclipse/EclipseGeometry.h"
 #include "eclipse/EclipseViews.h"
 #include "platform/CanvasBase.h"
 #include "platform/NumberForms.h"
@@ -410,11 +411,28 @@ TEST(SimulationObserver, LunarViewIsTheSameFromEveryObserver) {
   EXPECT_EQ(here.state.mjd, there.state.mjd);
 }
 
-TEST(SimulationObserver, SolarViewIsTopocentric) {
-  const auto tokyo = ReplaySteps("solar_simulation_2012.replay");
+// The solar display draws the frames of the observer's own place: each Moon of the display seen
+// from longitude 0, latitude 0 stands where that place's frame of its hour puts it (the frames'
+// parallax is checked in the geometry's tests), and not where Tokyo's would.
+TEST(SimulationObserver, SolarViewDrawsTheFramesOfTheObserversPlace) {
   const auto elsewhere = ReplaySteps("solar_simulation_other_observer.replay");
-  EXPECT_NE(MoonCentres(StepOf(tokyo, "click Command4").drawn),
-            MoonCentres(StepOf(elsewhere, "click Command4").drawn));
+  const Section& display = StepOf(elsewhere, "click Command4");
+  const std::vector<Point> centres = MoonCentres(display.drawn);
+  ASSERT_FALSE(centres.empty());
+  const double scale = display.state.displayScale;
+  // The last frame, one hour after the last Moon, was not drawn; mjd stands on it.
+  const double lastMoon = display.state.mjd - 1.0 / 24;
+  int differsFromTokyo = 0;
+  for (std::size_t k = 0; k < centres.size(); ++k) {
+    const double mjd = lastMoon - static_cast<double>(centres.size() - 1 - k) / 24;
+    const EclipseFrame here = taiyou(mjd, 0, 0);
+    const Point expected{400 + std::floor(here.dx) * scale, 300 - std::floor(here.dy) * scale};
+    EXPECT_EQ(centres[k], expected) << "Moon " << k;
+    const EclipseFrame tokyo =
+        taiyou(mjd, TOKYO_LONGITUDE_DEGREES / DEG, TOKYO_LATITUDE_DEGREES / DEG);
+    differsFromTokyo += std::floor(tokyo.dx) != std::floor(here.dx);
+  }
+  EXPECT_GT(differsFromTokyo, 0);
 }
 
 // ---- Captions ----------------------------------------------------------------------------------
