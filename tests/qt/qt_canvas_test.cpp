@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/TextMetrics.h"
@@ -134,6 +135,53 @@ TEST(QtCanvas, HighDpiKeepsLogicalCoordinates) {
   for (int dx = 0; dx < 2; ++dx) {
     for (int dy = 0; dy < 2; ++dy) EXPECT_EQ(At(canvas, 20 + dx, 20 + dy), qRgb(255, 0, 0));
   }
+}
+
+TEST(RoundToPixel, NearestPixelWithinTheFarthestAndNothingForNoNumber) {
+  EXPECT_EQ(RoundToPixel(2.4), 2);
+  EXPECT_EQ(RoundToPixel(2.5), 3);
+  EXPECT_EQ(RoundToPixel(-0.5), 0);
+  EXPECT_EQ(RoundToPixel(-2.6), -3);
+  EXPECT_EQ(RoundToPixel(1e300), kFarthestPixel);
+  EXPECT_EQ(RoundToPixel(-3e9), -kFarthestPixel);
+  for (double none : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_FALSE(RoundToPixel(none)) << none;
+}
+
+// An operation with a coordinate (or radius) that is not a number draws nothing and reports no
+// change; the text position moves as on every surface.
+TEST(QtCanvas, AnOperationWithACoordinateThatIsNoNumberDrawsNothing) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  QtCanvas canvas;
+  canvas.SetBackColor(RGB(255, 255, 255));
+  canvas.SetFillStyle(FillStyle::Solid);
+  canvas.SetForeColor(RGB(0, 0, 0));
+  const QImage before = canvas.Image().copy();
+  int changes = 0;
+  canvas.OnChanged([&](const QRect&) { ++changes; });
+  canvas.DrawLine(10, 10, nan, 50, RGB(0, 0, 0));
+  canvas.DrawLine(-inf, 10, 100, 50, RGB(0, 0, 0));
+  canvas.DrawBox(10, 10, 100, inf, RGB(0, 0, 0));
+  canvas.FillBox(nan, 10, 100, 100, RGB(0, 0, 0));
+  canvas.DrawCircle(nan, nan, 2, RGB(0, 0, 0));
+  canvas.DrawCircle(100, 100, inf, RGB(0, 0, 0));
+  canvas.SetPixel(5, -inf, RGB(0, 0, 0));
+  canvas.PrintItems({"Nep"}, Ending::NewLine);  // at (5, -inf), where the pixel left it
+  canvas.SetTextX(nan);
+  canvas.SetTextY(20);
+  canvas.PrintItems({"■"}, Ending::None);
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(canvas.Image() == before);
+  EXPECT_TRUE(std::isnan(canvas.State().textX));
+}
+
+// A box reaching beyond the farthest pixel fills the picture as far as it goes.
+TEST(QtCanvas, ABoxFarBeyondThePictureFillsToItsEdge) {
+  QtCanvas canvas;
+  canvas.SetBackColor(RGB(255, 255, 255));
+  canvas.FillBox(100, 200, 1e12, 1e300, RGB(0, 0, 0));
+  EXPECT_EQ(At(canvas, 100, 200), kBlack);
+  EXPECT_EQ(At(canvas, 799, 599), kBlack);
+  EXPECT_EQ(At(canvas, 99, 599), qRgb(255, 255, 255));
 }
 
 // The core places text by its own metrics; the window's font must advance exactly as much.

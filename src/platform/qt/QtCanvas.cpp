@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPen>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/qt/QtFonts.h"
@@ -13,9 +14,25 @@ namespace {
 
 QColor ToQColor(Rgb color) { return QColor(color.r, color.g, color.b); }
 
+// The coordinates of one operation as whole pixels; nothing when any of them is not a number.
+template <std::size_t N>
+std::optional<std::array<int, N>> RoundToPixels(const std::array<double, N>& values) {
+  std::array<int, N> pixels{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::optional<int> pixel = RoundToPixel(values[i]);
+    if (!pixel) return std::nullopt;
+    pixels[i] = *pixel;
+  }
+  return pixels;
+}
+
 }  // namespace
 
-int RoundToPixel(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+std::optional<int> RoundToPixel(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double limit = kFarthestPixel;
+  return static_cast<int>(std::floor(std::clamp(value, -limit, limit) + 0.5));
+}
 
 QtCanvas::QtCanvas(qreal devicePixelRatio) : font_(ScreenFont()) {
   Cover(QSize(kMinimumWidth, kMinimumHeight), devicePixelRatio);
@@ -115,8 +132,10 @@ void QtCanvas::PaintClear(Rgb color) {
 
 void QtCanvas::PaintLine(double x1, double y1, double x2, double y2, Rgb color) {
   allOneColour_.reset();
-  const QPoint from(RoundToPixel(x1), RoundToPixel(y1));
-  const QPoint to(RoundToPixel(x2), RoundToPixel(y2));
+  const auto ends = RoundToPixels<4>({x1, y1, x2, y2});
+  if (!ends) return;
+  const QPoint from((*ends)[0], (*ends)[1]);
+  const QPoint to((*ends)[2], (*ends)[3]);
   const qreal ratio = image_.devicePixelRatio();
   const int width = State().drawWidth;
   // A cosmetic pen of one logical pixel; square caps so that both end pixels are drawn.
@@ -136,8 +155,11 @@ void QtCanvas::PaintLine(double x1, double y1, double x2, double y2, Rgb color) 
 
 void QtCanvas::PaintBox(double x1, double y1, double x2, double y2, Rgb outline, const Rgb* fill) {
   allOneColour_.reset();
-  const int left = RoundToPixel(std::min(x1, x2)), right = RoundToPixel(std::max(x1, x2));
-  const int top = RoundToPixel(std::min(y1, y2)), bottom = RoundToPixel(std::max(y1, y2));
+  const auto corners = RoundToPixels<4>({x1, y1, x2, y2});
+  if (!corners) return;
+  const auto [px1, py1, px2, py2] = *corners;
+  const int left = std::min(px1, px2), right = std::max(px1, px2);
+  const int top = std::min(py1, py2), bottom = std::max(py1, py2);
   const int ratio = static_cast<int>(std::lround(image_.devicePixelRatio()));
   const int w = (right - left + 1) * ratio, h = (bottom - top + 1) * ratio;
   const int dx = left * ratio, dy = top * ratio;
@@ -158,9 +180,11 @@ void QtCanvas::PaintBox(double x1, double y1, double x2, double y2, Rgb outline,
 void QtCanvas::PaintCircle(double x, double y, double radius, Rgb outline, const Rgb* fill) {
   allOneColour_.reset();
   const int ratio = static_cast<int>(std::lround(image_.devicePixelRatio()));
-  const int cx = RoundToPixel(x) * ratio + (ratio - 1) / 2;
-  const int cy = RoundToPixel(y) * ratio + (ratio - 1) / 2;
-  const int r = RoundToPixel(std::fabs(radius)) * ratio;
+  const auto circle = RoundToPixels<3>({x, y, std::fabs(radius)});
+  if (!circle) return;
+  const int cx = (*circle)[0] * ratio + (ratio - 1) / 2;
+  const int cy = (*circle)[1] * ratio + (ratio - 1) / 2;
+  const int r = (*circle)[2] * ratio;
   const int inner = r - State().drawWidth * ratio;
   const auto halfSpan = [](int rr, int dy) {
     if (rr < 0) return -1;
@@ -187,13 +211,17 @@ void QtCanvas::PaintCircle(double x, double y, double radius, Rgb outline, const
 void QtCanvas::PaintPixel(double x, double y, Rgb color) {
   allOneColour_.reset();
   const int ratio = static_cast<int>(std::lround(image_.devicePixelRatio()));
-  FillDeviceRect(RoundToPixel(x) * ratio, RoundToPixel(y) * ratio, ratio, ratio, ToQColor(color));
+  const auto at = RoundToPixels<2>({x, y});
+  if (!at) return;
+  FillDeviceRect((*at)[0] * ratio, (*at)[1] * ratio, ratio, ratio, ToQColor(color));
   ReportFilled();
 }
 
 void QtCanvas::PaintText(double x, double y, const std::string& text, Rgb color) {
   allOneColour_.reset();
-  const int left = RoundToPixel(x), top = RoundToPixel(y);
+  const auto at = RoundToPixels<2>({x, y});
+  if (!at) return;
+  const auto [left, top] = *at;
   QPainter& painter = Painter();
   painter.setPen(ToQColor(color));
   painter.drawText(QPoint(left, top + ascent_), QString::fromStdString(text));

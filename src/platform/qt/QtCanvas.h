@@ -51,7 +51,16 @@ class QtCanvas final : public CanvasBase {
   std::function<void(const QRect&)> changed_;
 };
 
-// Rounds a surface coordinate to the nearest pixel (halves upward).
-int RoundToPixel(double value);
+// Coordinates farther from the origin than this are taken at this distance: far beyond any
+// picture (the program's reach a few thousand pixels at most), and it keeps the arithmetic of the
+// pixels within int. Boxes and pixels show the same; a line or circle reaching that far would
+// not (the program draws none).
+inline constexpr int kFarthestPixel = 1 << 20;
+
+// Rounds a surface coordinate to the nearest pixel (halves upward), within kFarthestPixel;
+// nothing for a coordinate that is not a finite number. Every operation of the surface turns
+// its coordinates into pixels here, and one with a coordinate that is not a number draws
+// nothing (the text position moves as for every surface; it is no pixel).
+std::optional<int> RoundToPixel(double value);
 
 }  // namespace mirato
