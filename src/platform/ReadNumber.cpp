@@ -1,5 +1,6 @@
 #include "platform/ReadNumber.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -13,8 +14,32 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsExponentMark(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
 bool IsInnerBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Locale-independent conversion of "[+-]digits[.digits][e[+-]digits]"; out of range gives an
-// infinity (or 0 for an underflow).
+// The decimal order of a number "digits[.digits][e[+-]digits]": its value is 0.d... times 10
+// to that order, d the first digit that is not 0 (0 for the number zero). The exponent is taken up to a
+// bound far beyond the range of double, so that the sum cannot overflow.
+long long DecimalOrder(std::string_view number) {
+  const std::size_t mark = number.find('e');
+  const std::string_view mantissa = number.substr(0, mark);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;  // zero: nothing to overflow
+  long long order = first < point ? static_cast<long long>(point - first)
+                                  : -static_cast<long long>(first - point - 1);
+  if (mark != std::string_view::npos) {
+    std::string_view exponent = number.substr(mark + 1);
+    const bool negative = !exponent.empty() && exponent.front() == '-';
+    if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) exponent.remove_prefix(1);
+    constexpr long long BOUND = 1'000'000'000'000LL;
+    long long value = 0;
+    for (const char c : exponent) value = std::min(BOUND, value * 10 + (c - '0'));
+    order += negative ? -value : value;
+  }
+  return order;
+}
+
+// Locale-independent conversion of "[+-]digits[.digits][e[+-]digits]", rounded to the nearest
+// double. A value beyond the range of double reads as an infinity, one below half the smallest
+// subnormal as 0 (both with the number's sign), decided by the value's decimal order.
 double Convert(std::string cleaned) {
   bool negative = false;
   if (!cleaned.empty() && (cleaned[0] == '+' || cleaned[0] == '-')) {
@@ -25,11 +50,8 @@ double Convert(std::string cleaned) {
   double value = 0;
   const auto [end, error] = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
   (void)end;
-  if (error == std::errc::result_out_of_range) {
-    const std::size_t e = cleaned.find('e');
-    const bool tiny = e != std::string::npos && cleaned.find('-', e) != std::string::npos;
-    value = tiny ? 0.0 : HUGE_VAL;
-  }
+  // Out of range is only ever far beyond DBL_MAX (order 309) or below 2.5e-324 (order -323).
+  if (error == std::errc::result_out_of_range) value = DecimalOrder(cleaned) > 0 ? HUGE_VAL : 0.0;
   return negative ? -value : value;
 }
 

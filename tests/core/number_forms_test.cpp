@@ -1,7 +1,10 @@
 // The forms in which numbers are printed, and the reading of the user's numbers.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "platform/NumberForms.h"
 #include "platform/ReadNumber.h"
@@ -72,6 +75,49 @@ TEST(ReadNumber, ReadsTheLongestNumberPrefix) {
       {"1e999", HUGE_VAL}, {"1e-999", 0},
   };
   for (const ReadCase& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << c.text;
+}
+
+// Beyond the range of double a number reads as an infinity, below half the smallest subnormal
+// as 0, whatever signs its exponent and mantissa show: the value's magnitude decides.
+TEST(ReadNumber, OverflowAndUnderflowByTheValuesMagnitude) {
+  const double denormMin = std::numeric_limits<double>::denorm_min();
+  const std::string tinyWithoutExponent = "0." + std::string(330, '0') + "1";  // 1e-331
+  const std::string hugeWithNegativeExponent = "1" + std::string(400, '0') + "e-5";  // 1e395
+  const std::string maxWithoutExponent = "179769313486231570" + std::string(291, '0');
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {
+      {tinyWithoutExponent, 0},
+      {"-" + tinyWithoutExponent, -0.0},
+      {tinyWithoutExponent + "e+10", 1e-321},  // an exponent with a plus, still subnormal
+      {tinyWithoutExponent + "e+330", 0.1},
+      {hugeWithNegativeExponent, HUGE_VAL},
+      {"-" + hugeWithNegativeExponent, -HUGE_VAL},
+      {"1" + std::string(400, '0') + "e-395", 1e5},
+      {"0.0001e309", 1e305},
+      {maxWithoutExponent, DBL_MAX},
+      {"1.7976931348623157e308", DBL_MAX},
+      {"1.7976931348623158e308", DBL_MAX},  // below the half step to the next power of two
+      {"1.7976931348623159e308", HUGE_VAL},
+      {"-1.8e308", -HUGE_VAL},
+      {"4.9406564584124654e-324", denormMin},
+      {"2.4703282292062328e-324", denormMin},  // just above half the smallest subnormal
+      {"2.4703282292062327e-324", 0},          // just below it
+      {"-2e-324", -0.0},
+      {"1e-310", 1e-310},
+      {"1e99999999999999999999999", HUGE_VAL},
+      {"1e-99999999999999999999999", 0},
+      {"0e99999999999999999999999", 0},
+  };
+  for (const auto& c : cases) {
+    const double read = ReadNumber(c.text);
+    EXPECT_EQ(read, c.value) << c.text;
+    EXPECT_EQ(std::signbit(read), std::signbit(c.value)) << c.text;
+  }
+  EXPECT_EQ(StrictNumber(tinyWithoutExponent), 0);
+  EXPECT_FALSE(StrictNumber(hugeWithNegativeExponent).has_value()) << "not finite";
+  EXPECT_EQ(StrictNumber("1.7976931348623157e308"), DBL_MAX);
 }
 
 TEST(ReadNumber, SinglePrecisionValue) {
