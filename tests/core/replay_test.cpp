@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ReplayScript.h"
+#include "platform/recording/EventLog.h"
 
 namespace mirato {
 namespace {
@@ -66,6 +67,46 @@ TEST(Replay, MalformedLinesAreNamedByNumber) {
 
 TEST(Replay, CommentsAndBlankLinesAreSkipped) {
   EXPECT_NO_THROW(Replay("# a comment\n\n   \nanswer 2012\nstart\n"));
+}
+
+// Every ill-formed part of the text's UTF-8 becomes one U+FFFD; well-formed characters, also
+// those of four bytes, pass as they are.
+TEST(LogText, IllFormedUtf8IsWrittenAsReplacementCharacters) {
+  const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+  const struct {
+    std::string text, json;
+  } cases[] = {
+      {"Moon 日本", "\"Moon 日本\""},
+      {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},  // U+1F600
+      {"\xF4\x8F\xBF\xBF", "\"\xF4\x8F\xBF\xBF\""},  // U+10FFFF, the last
+      {"\xFF", "\"" + r + "\""},
+      {"a\x80\x80" "b", "\"a" + r + r + "b\""},                 // stray continuation bytes
+      {"\xC0\xAF", "\"" + r + r + "\""},                      // an overlong '/'
+      {"\xE0\x80\x80", "\"" + r + r + r + "\""},            // overlong: E0 wants A0 to BF next
+      {"\xED\xA0\x80", "\"" + r + r + r + "\""},            // a surrogate
+      {"\xF4\x90\x80\x80", "\"" + r + r + r + r + "\""},  // beyond U+10FFFF
+      {"\xE6\x97" "a", "\"" + r + "a\""},                        // 日 cut off: one for its part
+      {"\xE6\x97\xA5\xE6", "\"日" + r + "\""},             // cut off at the end
+      {"\xF0\x9F\x98", "\"" + r + "\""},
+      {"\xF5\x80", "\"" + r + r + "\""},
+      {"\"\\\n\x01\x7F", "\"\\\"\\\\\\n\\u0001\x7F\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.text;
+}
+
+// The bytes reach the program as typed; only their form in the log changes.
+TEST(LogText, TheScriptsBytesAreKeptForTheProgram) {
+  const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+  auto log = Replay("answer \xFF" "2012\nstart\n");  // no number: the program ends
+  EXPECT_TRUE(Has(log, R"({"ui":"ask","prompt":"年数を西暦で入力してください。","title":"年数の設定","default":"2026","answer":")" + r + R"(2012"})"));
+  EXPECT_EQ(log.back(), R"({"ui":"end"})");
+
+  log = Replay("answer 2012\nstart\ntype Text1 1\xC3(\nclick Command3\ndump\n");
+  EXPECT_TRUE(Has(log, R"({"event":"type","control":"Text1","text":"1)" + r + R"(("})"));
+  // The text reads as 1 up to the stray byte and is kept as it was typed.
+  EXPECT_EQ(Count(log, R"("observerLongitude":0.01745329252,)"), 1);
+  EXPECT_EQ(Count(log, R"("longitudeText":"1)" + r + R"((")"), 1);
+  for (const std::string& line : log) EXPECT_EQ(line.find('\xC3' + std::string("(")), std::string::npos);
 }
 
 }  // namespace
