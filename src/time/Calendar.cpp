@@ -107,28 +107,26 @@ CalendarDate m2400(double mjd) {
 double m2000(double year) { return m2200(year, 1, 1) - LOCAL_OFFSET_DAYS; }
 
 std::optional<CalendarDate> julius(double year, double month, double day) {
-  if (DecimalYear(year, month, day) > SWITCH_YEAR) return std::nullopt;
+  const double decimalYear = DecimalYear(year, month, day);
+  if (!std::isfinite(decimalYear) || decimalYear > SWITCH_YEAR) return std::nullopt;
   // Days the Gregorian calendar is ahead (negative) or behind; Int is the floor for negative
-  // years too.
+  // years too. It reaches 69 days in -9000.
   const double shift = std::floor(year / 400) - std::floor(year / 100) + 2;
   double gy = year;
   double gm = month;
   double g = day - shift;
-  if (g > COMMON_MONTH_LENGTHS[static_cast<int>(gm) - 1]) {
+  // Whole years of 365 days first, as twelve months of common length: the day then lies in the
+  // year from the month on, and the walk over the month boundaries is at most twelve months long.
+  const double years = std::floor((g - 1) / 365);
+  g = g - 365 * years;
+  gy = gy + years;
+  for (int step = 0; step < 12 && g > COMMON_MONTH_LENGTHS[static_cast<int>(gm) - 1]; ++step) {
     g = g - COMMON_MONTH_LENGTHS[static_cast<int>(gm) - 1];
     gm = gm + 1;
-  }
-  if (g < 1) {
-    gm = gm - 1;
-    if (gm < 1) {
-      gm = 12;
-      gy = gy - 1;
+    if (gm > 12) {
+      gm = 1;
+      gy = gy + 1;
     }
-    g = g + COMMON_MONTH_LENGTHS[static_cast<int>(gm) - 1];
-  }
-  if (gm > 12) {
-    gm = gm - 12;
-    gy = gy + 1;
   }
   return CalendarDate{gy, gm, g, 0, 0};
 }

@@ -31,8 +31,10 @@ CalendarDate m2400(double mjd);
 double m2000(double year);
 
 // julius: the Gregorian date of a date before the calendar switch, as the eclipse captions note
-// it; nothing when the decimal year is above 1582.78. The shift is carried over at most one month
-// boundary with the month lengths of a common year (February 28). hour and minute are 0.
+// it; nothing when the decimal year is above 1582.78 (or not a number). The date less the shift
+// of its year, Int(year / 400) - Int(year / 100) + 2 days, counted back or on over as many month
+// boundaries as it spans with the month lengths of a common year (February 28): a day within its
+// month, within one day of the exact Gregorian date of that day. hour and minute are 0.
 std::optional<CalendarDate> julius(double year, double month, double day);
 
 }  // namespace mirato

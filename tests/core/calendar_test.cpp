@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,77 @@ TEST(Julius, GivesTheGregorianDateOfJulianDatesOnly) {
   }
   EXPECT_FALSE(julius(1582, 10, 11));
   EXPECT_FALSE(julius(2000, 1, 1));
+}
+
+// Floor division for the day counts below.
+long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// Julian day numbers of the two calendars (the Fliegel and Van Flandern forms with floor
+// division, which hold for every year): the count against which the note is measured.
+long long JulianCalendarDay(long long y, long long m, long long d) {
+  const long long a = FloorDiv(14 - m, 12), yy = y + 4800 - a, mm = m + 12 * a - 3;
+  return d + FloorDiv(153 * mm + 2, 5) + 365 * yy + FloorDiv(yy, 4) - 32083;
+}
+long long GregorianCalendarDay(long long y, long long m, long long d) {
+  const long long a = FloorDiv(14 - m, 12), yy = y + 4800 - a, mm = m + 12 * a - 3;
+  return d + FloorDiv(153 * mm + 2, 5) + 365 * yy + FloorDiv(yy, 4) - FloorDiv(yy, 100) +
+         FloorDiv(yy, 400) - 32045;
+}
+bool IsGregorianDate(long long y, long long m, long long d) {
+  if (m < 1 || m > 12 || d < 1) return false;
+  const long long next = m == 12 ? GregorianCalendarDay(y + 1, 1, 1) : GregorianCalendarDay(y, m + 1, 1);
+  return d <= next - GregorianCalendarDay(y, m, 1);
+}
+
+// The note's own rule counted as days of common years: the date less the shift of its year.
+Date ShiftedInCommonYears(long long y, long long m, long long d) {
+  static const long long before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const long long shift = FloorDiv(y, 400) - FloorDiv(y, 100) + 2;
+  const long long count = 365 * y + before[m - 1] + d - shift;
+  const long long gy = FloorDiv(count - 1, 365);
+  const long long inYear = count - 365 * gy;  // 1 to 365
+  long long gm = 12;
+  while (before[gm - 1] >= inYear) --gm;
+  return {static_cast<double>(gy), static_cast<double>(gm), static_cast<double>(inYear - before[gm - 1])};
+}
+
+// The shift reaches 69 days in -9000: the date goes back over as many months as it takes.
+TEST(Julius, FarBackTheShiftSpansSeveralMonths) {
+  ExpectDate(julius(-4000, 1, 1).value(), -4001, 11, 30);
+  ExpectDate(julius(-9000, 1, 1).value(), -9001, 10, 24);
+  ExpectDate(julius(-9000, 3, 5).value(), -9001, 12, 26);
+}
+
+// Every month start, middle and end from -9000 to the switch: the date is the date less the
+// shift in common years, a real day of the Gregorian calendar, and within one day of the exact
+// Gregorian date of that day (one off where the year-wide shift or the 28 days of February
+// differ from the calendars' leap days).
+TEST(Julius, IsARealGregorianDateWithinOneDayOfTheExactOne) {
+  int oneOff = 0;
+  for (long long y = -9000; y <= 1582; ++y) {
+    for (long long m = 1; m <= 12; ++m) {
+      const long long monthLength = JulianCalendarDay(y + (m == 12), m % 12 + 1, 1) - JulianCalendarDay(y, m, 1);
+      for (long long d : {1LL, 15LL, monthLength}) {
+        const std::optional<CalendarDate> note = julius(y, m, d);
+        if (y + (m - 1) / 12.0 + d / 365.25 > 1582.78) {  // after the switch: no note
+          EXPECT_FALSE(note.has_value()) << y << " " << m << " " << d;
+          continue;
+        }
+        ASSERT_TRUE(note.has_value()) << y << " " << m << " " << d;
+        const Date expected = ShiftedInCommonYears(y, m, d);
+        ASSERT_EQ(note->year, expected.year) << y << " " << m << " " << d;
+        ASSERT_EQ(note->month, expected.month) << y << " " << m << " " << d;
+        ASSERT_EQ(note->day, expected.day) << y << " " << m << " " << d;
+        const auto gy = static_cast<long long>(note->year), gm = static_cast<long long>(note->month),
+                   g = static_cast<long long>(note->day);
+        ASSERT_TRUE(IsGregorianDate(gy, gm, g)) << y << " " << m << " " << d;
+        const long long off = GregorianCalendarDay(gy, gm, g) - JulianCalendarDay(y, m, d);
+        ASSERT_LE(std::abs(off), 1) << y << " " << m << " " << d;
+        oneOff += off != 0;
+      }
+    }
+  }
+  EXPECT_GT(oneOff, 0);
 }
 
 }  // namespace
