@@ -35,12 +35,12 @@ AppState AfterStartUpIn2012(QuietWindow& window) {
 }
 
 void FullList(benchmark::State& bench, void (*startList)(ViewContext&),
-              void (*viewOfMode)(ViewContext&)) {
+              void (*viewOfMode)(ViewContext&), SearchMethod search = SearchMethod::Fast) {
   QuietWindow window;
   const AppState start = AfterStartUpIn2012(window);
   for (auto _ : bench) {
     AppState state = start;
-    ViewContext view{state, window.canvas, window.shell};
+    ViewContext view{state, window.canvas, window.shell, search};
     startList(view);
     for (int click = 0; click < 48; ++click) {  // "実行･次へ"
       state.mjd = std::floor(state.mjd) + 13;
@@ -57,6 +57,42 @@ BENCHMARK(BM_SolarListOf49Rows)->Unit(benchmark::kMillisecond);
 
 void BM_LunarListOf49Rows(benchmark::State& bench) { FullList(bench, StartLunarList, gesshoku); }
 BENCHMARK(BM_LunarListOf49Rows)->Unit(benchmark::kMillisecond);
+
+// The same lists by the reference search, every frame computed.
+void BM_SolarListOf49RowsReference(benchmark::State& bench) {
+  FullList(bench, StartSolarList, hikagami, SearchMethod::Reference);
+}
+BENCHMARK(BM_SolarListOf49RowsReference)->Unit(benchmark::kMillisecond);
+
+void BM_LunarListOf49RowsReference(benchmark::State& bench) {
+  FullList(bench, StartLunarList, gesshoku, SearchMethod::Reference);
+}
+BENCHMARK(BM_LunarListOf49RowsReference)->Unit(benchmark::kMillisecond);
+
+// The Tokyo solar canon from -9000 to 9000: from the start-up display of -9000 the list's row
+// search run again and again (the table emptied after each row, so that it never fills) until a
+// row's year passes 9000.
+void BM_SolarCanonFromMinus9000To9000(benchmark::State& bench) {
+  QuietWindow window;
+  long rows = 0;
+  for (auto _ : bench) {
+    AppState state;
+    settei(state);
+    state.mjd = m2000(-9000);
+    ViewContext view{state, window.canvas, window.shell};
+    hikagami(view);
+    StartSolarList(view);
+    for (rows = 1; state.listRows[1].year <= 9000; ++rows) {
+      state.listCount = 0;
+      state.mjd = std::floor(state.mjd) + 13;
+      state.searchPhase = 2;
+      hikagami(view);
+    }
+    benchmark::DoNotOptimize(state.listRows);
+  }
+  bench.counters["rows"] = static_cast<double>(rows - 1);
+}
+BENCHMARK(BM_SolarCanonFromMinus9000To9000)->Unit(benchmark::kSecond)->Iterations(1);
 
 void SearchToNextEclipse(benchmark::State& bench, void (*step)(ViewContext&), double firstDay) {
   QuietWindow window;
