@@ -7,6 +7,7 @@
 // Offsets are differences of right ascension and declination in arcminutes, not multiplied by
 // the cosine of the declination. Local time is always Universal Time + 0.375 day, whatever the
 // observer's longitude. Neither frame tests whether the body is above the observer's horizon.
+#include "ephemeris/SunAndMoon.h"
 #include "state/EclipseFrame.h"
 #include "time/CalendarDate.h"
 
@@ -23,9 +24,11 @@ EclipseFrame taiyou(double mjd, double longitude, double latitude);
 EclipseFrame tuki(double mjd);
 
 // The same frames without their local time (left at its defaults), for the searches' frames whose
-// time nobody reads; taiyou and tuki are these with SplitLocalTime(mjd) added.
-EclipseFrame SolarFrameGeometry(double mjd, double longitude, double latitude);
-EclipseFrame LunarFrameGeometry(double mjd);
+// time nobody reads; taiyou and tuki are these with SplitLocalTime(mjd) added. bodiesUsed, when
+// given, receives the geocentric Moon and Sun the frame was made from.
+EclipseFrame SolarFrameGeometry(double mjd, double longitude, double latitude,
+                                MoonAndSun* bodiesUsed = nullptr);
+EclipseFrame LunarFrameGeometry(double mjd, MoonAndSun* bodiesUsed = nullptr);
 
 // The magnitudes before their truncation, with d the distance of the centres (from dx, dy):
 // solar (primaryRadius + moonRadius - d) / (2 primaryRadius), in Sun diameters; lunar the same

@@ -43,10 +43,10 @@ bool SteppedPast(const AppState& s, const EclipseFrame& frame) {
 // The rounded local time goes to the calendar fields, as every conversion of a date leaves it.
 // The fast search leaves out the time of a frame stepped past: the next frame's calendar fields
 // replace its own.
-void ComputeFrame(ViewContext& view, const RowSearchStyle& style) {
+void ComputeFrame(ViewContext& view, const RowSearchStyle& style, MoonAndSun& bodies) {
   AppState& s = view.state;
   if (view.search == SearchMethod::Fast) {
-    s.frame = style.geometryAt(s, s.mjd);
+    s.frame = style.geometryAt(s, s.mjd, &bodies);
     s.rawMagnitude = style.rawMagnitudeOf(s.frame);
     if (SteppedPast(s, s.frame)) return;
     s.frame.localTime = SplitLocalTime(s.mjd);
@@ -196,14 +196,15 @@ FrameAction ExamineFrame(ViewContext& view, const RowSearchStyle& style) {
 // inside the box with the discs apart; after the first contact, inside the box with the discs
 // touching, the greatest magnitude not passed and the lunar total phase neither beginning nor
 // ending.
-void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame& computed) {
+void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame& computed,
+             const MoonAndSun& bodies) {
   AppState& s = view.state;
   const double radiusSquared = style.minuteStepRadiusSquared;
   const SearchStep step = SearchStepAfter(s.frame, radiusSquared);
   const double before = s.mjd;
   s.mjd = s.mjd + StepDays(step);
   if (view.search != SearchMethod::Fast) return;
-  UnchangedFrames unchanged(computed, before, step);
+  UnchangedFrames unchanged(computed, before, step, &bodies);
   if (s.searchPhase == 0) {
     unchanged.OutsideApproachZone().SameStep(radiusSquared, false);
   } else if (s.searchPhase == 1) {
@@ -239,7 +240,8 @@ void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
     if (style.maximumReset == MaximumReset::MagnitudeEveryAttempt) s.rowMaxMagnitude = 0;
     s.rowStarted = false;
     s.searchPhase = 0;
-    ComputeFrame(view, style);
+    MoonAndSun bodies{};
+    ComputeFrame(view, style, bodies);
     FrameAction action;
     for (;;) {
       if (!IsNumberFrame(s.frame)) {
@@ -250,8 +252,8 @@ void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
       }
       const EclipseFrame computed = s.frame;
       if ((action = ExamineFrame(view, style)) != FrameAction::Step) break;
-      Advance(view, style, computed);
-      ComputeFrame(view, style);
+      Advance(view, style, computed, bodies);
+      ComputeFrame(view, style, bodies);
     }
     if (action == FrameAction::ListFull || s.rowStarted) return;
     s.mjd = style.noContactJump == NoContactJump::ThirteenDaysOn ? s.mjd + STEP_FAR

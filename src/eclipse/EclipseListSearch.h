@@ -33,7 +33,8 @@ enum class NoContactJump {
 
 struct RowSearchStyle {
   EclipseFrame (*frameAt)(const AppState& state, double mjd);
-  EclipseFrame (*geometryAt)(const AppState& state, double mjd);  // the same without the time
+  // The same without the time, with the geocentric bodies it was made from.
+  EclipseFrame (*geometryAt)(const AppState& state, double mjd, MoonAndSun* bodies);
   double (*rawMagnitudeOf)(const EclipseFrame& frame);  // before the truncation to two decimals
   MagnitudeUnit magnitudeUnit;                          // the diameter rawMagnitudeOf counts in
   bool setsBlackText;  // the text colour set at every call (the lunar list keeps it)

@@ -2,39 +2,44 @@
 // How far the eclipse frame can move in one step of the searches: the bound on which the fast
 // search moves over frames without computing them.
 //
-// Derivation, for every instant with |T| <= 112 centuries (years -9300 to 13100) and every
-// observer. The premises are the series' own ranges there: the Moon's distance r in 55..65 Earth
-// radii, the Sun's in 0.97..1.03 AU, and for both bodies |sin dec| = |v / sqrt(u)| and
-// |b| = |w / sqrt(u - v^2)| at most 0.52 (so the cosines at least 0.854); a test checks them.
+// Derivation (DeriveMotion below carries it out), for the instants with |T| at most some
+// centuries and every observer, from premises on the series' ranges there: the Moon's distance r
+// (Earth radii) and the Sun's (AU) each within a range, and for both bodies |sin dec| =
+// |v / sqrt(u)| and |b| = |w / sqrt(u - v^2)| at most some sines below 1.
 //
 // 1. Each series S = sum c sin(k . args) (or cos, or times T) changes at most
 //    |S'| <= sum |c| (|T|max if times T) |k|.|rates| + sum over the T terms |c| / 36525 per day,
-//    with each argument's rate |linear| + 2 |quadratic| |T|max. From the tables:
-//    Moon V' 9.553, U' 176.9, W' 5.097 (Earth radii per day); Sun 0.00787, 0.000746, 0.00239.
-// 2. Reduction: r' = u' / 2r; sin dec = c = v / r, |c'| <= V'/r + |c| r'/r, dec' <= |c'| / 0.854;
+//    with each argument's rate |linear| + 2 |quadratic| |T|max (SeriesRates).
+// 2. Reduction: r' = u' / 2r; sin dec = c = v / r, |c'| <= V'/r + |c| r'/r, dec' <= |c'| / cos;
 //    rho = r cos dec, |rho'| <= r' + r |sin dec| dec'; b = w / rho, |b'| <= W'/rho + |b| rho'/rho;
-//    ra = L + arcsin b, ra' <= L' + |b'| / 0.854. Moon: ra' 0.475, dec' 0.221 rad/day,
-//    r' 1.608 Earth radii/day; Sun: ra' 0.0247, dec' 0.0097 rad/day.
-// 3. The Moon's direction turns at most w = sqrt(ra'^2 + dec'^2) = 0.524 rad/day from the
-//    Earth's centre. From the observer (at most 1.0000036 Earth radii from the centre, turning
-//    with the sidereal rate, 6.30 Earth radii/day; the Moon at least r - 1 away and at most
-//    arcsin(1/54) off its geocentric direction) it turns at most
-//    w r/(r-1) + (r' sin(1/54 rad) + 6.30)/(r-1) = 0.651 rad/day.
+//    ra = L + arcsin b, ra' <= L' + |b'| / cos.
+// 3. The Moon's direction turns at most w = sqrt(ra'^2 + dec'^2) from the Earth's centre. From
+//    the observer (at most 1.0000036 Earth radii from the centre, turning with the sidereal rate,
+//    6.30 Earth radii/day; the Moon at least r - 1.0000036 away and at most the parallax
+//    p = arcsin(1.0000036 / r) off its geocentric direction) it turns at most
+//    w r/(r-1) + (r' sin p + 6.30)/(r-1).
 // 4. The offsets are differences of right ascension and declination, the right ascension not
 //    multiplied by cos dec, so near the extreme declinations they stretch: in the (ra, dec) plane
-//    a direction turning at w moves at most w / cos dec, with |dec| <= arcsin 0.52 + the parallax
-//    1.06 deg (cos 0.844): 0.770 rad/day for the observer's Moon (the geocentric one of the lunar
-//    frame less), 0.031 for the Sun (and the umbra's centre opposite it). So dx, dy, and the
-//    separation sqrt(dx^2 + dy^2) (a distance in that plane) each change at most
-//    (0.770 + 0.031) rad/day = 114.8 arcminutes per hour.
-// 5. The radii: d/dt arctan(R / x) <= R x' / x^2. The solar frame's Moon (1738.68 km, the
-//    distance at least 54 Earth radii, changing at most r' + 6.30) and Sun: 0.106 arcminutes per
-//    hour for the sum of the two radii; the lunar Moon and umbra 0.079.
+//    a direction turning at w moves at most w / cos dec, with |dec| up to arcsin(sin dec max) + p
+//    for the observer's Moon. So dx, dy, and the separation sqrt(dx^2 + dy^2) (a distance in that
+//    plane) each change at most the sum of the Moon's and the Sun's (or the umbra's centre's)
+//    rates in that plane.
+// 5. The radii: d/dt arctan(R / x) <= R x' / x^2, for the solar frame's Moon (1738.68 km, its
+//    distance changing at most r' + 6.30) and Sun, the lunar frame's Moon and umbra.
 //
-// The search uses twice these bounds (the safety factor 2), and per minute a 60th of them. The
-// rates of a wrapped right-ascension offset hold away from its wrap at +-10800 arcminutes, which
-// the search keeps as one more threshold.
+// Within 112 centuries of 1900 (years -9300 to 13100) the premises are r in 55..65, the Sun's
+// distance in 0.97..1.03 and every sine at most 0.52 (a test checks them over that span); there
+// the derivation gives 114.8 arcminutes per hour for the offsets and 0.107 for the radii, used as
+// the constants below. Beyond, where the series' T terms drive the Moon to declinations of 47 deg
+// and more, the fast search takes the premises from the frame's own bodies over the next few
+// steps (PremisesOver) and derives the bound for them. The search uses twice the bound (the
+// safety factor 2), per minute a 60th of the hour's. The rates of a wrapped right-ascension
+// offset hold away from its wrap at +-10800 arcminutes, which the search keeps as one more
+// threshold.
+#include <optional>
+
 #include "eclipse/SearchSteps.h"
+#include "ephemeris/SunAndMoon.h"
 
 namespace mirato {
 
@@ -50,12 +55,44 @@ struct FrameMotion {
   double discs;   // of the sum (and of the difference) of the two radii, arcminutes
 };
 
-// The largest change of a frame over one step of the kind (a 13-day step has none: the
-// searches compute every frame after one).
+// Hours in one step of the kind (a 13-day step is not moved over: the searches compute every
+// frame after one).
+constexpr double StepHours(SearchStep step) { return step == SearchStep::Minute ? 1.0 / 60 : 1; }
+
+// The largest change of a frame over one step of the kind within FRAME_MOTION_CENTURIES, the
+// safety factor included.
 constexpr FrameMotion MotionPerStep(SearchStep step) {
-  const double hours = step == SearchStep::Minute ? 1.0 / 60 : 1;
-  return {FRAME_MOTION_SAFETY * DERIVED_OFFSET_PER_HOUR * hours,
-          FRAME_MOTION_SAFETY * DERIVED_DISCS_PER_HOUR * hours};
+  return {FRAME_MOTION_SAFETY * DERIVED_OFFSET_PER_HOUR * StepHours(step),
+          FRAME_MOTION_SAFETY * DERIVED_DISCS_PER_HOUR * StepHours(step)};
 }
+
+// The premises of the derivation for one body: its distance within [distanceMin, distanceMax],
+// |sin dec| at most sineDec and |b| at most sineB (both below 1).
+struct BodyPremises {
+  double distanceMin, distanceMax, sineDec, sineB;
+};
+
+struct MotionPremises {
+  BodyPremises moon, sun;
+  double centuries;  // |T| at most
+};
+
+// The premises within FRAME_MOTION_CENTURIES.
+inline constexpr MotionPremises PREMISES_WITHIN_CENTURIES{
+    {55, 65, 0.52, 0.52}, {0.97, 1.03, 0.52, 0.52}, FRAME_MOTION_CENTURIES};
+
+// Steps 1 to 5 for the premises, without the safety factor: arcminutes per hour.
+FrameMotion DeriveMotion(const MotionPremises& premises);
+
+// The bodies' series sums at an instant at T, rebuilt from their geocentric positions.
+struct BodiesNow {
+  double t;
+  UvwSums moon, sun;
+};
+BodiesNow BodiesAt(const MoonAndSun& bodies, double t);
+
+// The premises over the days after that instant, from those sums widened by the series' rates:
+// nothing where they would not keep the sines below 0.99.
+std::optional<MotionPremises> PremisesOver(const BodiesNow& now, double days);
 
 }  // namespace mirato

@@ -12,11 +12,14 @@ inline EclipseFrame SolarFrameAt(const AppState& state, double mjd) {
 
 inline EclipseFrame LunarFrameAt(const AppState&, double mjd) { return tuki(mjd); }
 
-// The same without the local time, for the fast search's frames whose time nobody reads.
-inline EclipseFrame SolarGeometryAt(const AppState& state, double mjd) {
-  return SolarFrameGeometry(mjd, state.observerLongitude, state.observerLatitude);
+// The same without the local time, for the fast search's frames whose time nobody reads, with the
+// geocentric bodies they were made from.
+inline EclipseFrame SolarGeometryAt(const AppState& state, double mjd, MoonAndSun* bodies) {
+  return SolarFrameGeometry(mjd, state.observerLongitude, state.observerLatitude, bodies);
 }
 
-inline EclipseFrame LunarGeometryAt(const AppState&, double mjd) { return LunarFrameGeometry(mjd); }
+inline EclipseFrame LunarGeometryAt(const AppState&, double mjd, MoonAndSun* bodies) {
+  return LunarFrameGeometry(mjd, bodies);
+}
 
 }  // namespace mirato

@@ -14,8 +14,9 @@ constexpr double UMBRA_PER_PARALLAX = 0.76;
 
 }  // namespace
 
-EclipseFrame LunarFrameGeometry(double mjd) {
+EclipseFrame LunarFrameGeometry(double mjd, MoonAndSun* bodiesUsed) {
   const MoonAndSun bodies = MoonAndSunPosition(mjd);  // the Moon first, one set of arguments
+  if (bodiesUsed != nullptr) *bodiesUsed = bodies;
 
   // The umbra's centre, opposite the Sun. The Moon's right ascension is used as it comes.
   double umbraRa = bodies.sun.ra + PI_VALUE;

@@ -98,12 +98,13 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
   Shell& shell = view.shell;
   if (style.pointer == PointerRule::FromTheBox) shell.SetBusyPointer(false);
   bool hourglassShown = false;
+  MoonAndSun bodies{};  // those of the last frame computed by the fast search
   for (;;) {
     EclipseFrame& f = s.frame;
     if (view.search == SearchMethod::Fast) {
       // A frame searched past (outside the zone, or the discs apart after it) has no time
       // anybody reads, and the next frame's calendar fields replace its own.
-      f = style.geometryAt(s, s.mjd);
+      f = style.geometryAt(s, s.mjd, &bodies);
       const bool searchedPast = s.searchPhase == 0 ? !InApproachZone(f) : f.magnitude < 0;
       if (!searchedPast || !IsNumberFrame(f)) {
         f.localTime = SplitLocalTime(s.mjd);
@@ -149,7 +150,7 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
     if (view.search == SearchMethod::Fast) {
       // The frames after it that would be neither drawn nor clear the window, with the same
       // step and the same phase after it: searching outside the zone, or with the discs apart.
-      UnchangedFrames unchanged(f, before, step);
+      UnchangedFrames unchanged(f, before, step, &bodies);
       if (s.searchPhase == 0) unchanged.OutsideApproachZone();
       else unchanged.DiscsApart();
       s.mjd = AdvancedBy(s.mjd, step, unchanged.SameStep(style.minuteStepRadiusSquared, false).Count());

@@ -3,6 +3,7 @@
 // eclipse in progress or searches on until it can. hikagami3 and gesshoku3, the steps as the
 // controller calls them, are declared with the other eclipse displays.
 #include "state/ViewContext.h"
+#include "ephemeris/SunAndMoon.h"
 #include "state/EclipseFrame.h"
 
 namespace mirato {
@@ -34,7 +35,8 @@ enum class PointerRule {
 
 struct ProgressStyle {
   EclipseFrame (*frameAt)(const AppState& state, double mjd);
-  EclipseFrame (*geometryAt)(const AppState& state, double mjd);  // the same without the time
+  // The same without the time, with the geocentric bodies it was made from.
+  EclipseFrame (*geometryAt)(const AppState& state, double mjd, MoonAndSun* bodies);
   void (*drawFrame)(ViewContext& view);  // kakudais / kakudaim
   double minuteStepRadiusSquared;        // arcminutes squared: one-minute steps inside it
   PhaseReset phaseReset;

@@ -26,7 +26,8 @@ enum class DiscLabelInk {
 
 struct SimulationStyle {
   EclipseFrame (*frameAt)(const AppState& state, double mjd);
-  EclipseFrame (*geometryAt)(const AppState& state, double mjd);  // the same without the time
+  // The same without the time, with the geocentric bodies it was made from.
+  EclipseFrame (*geometryAt)(const AppState& state, double mjd, MoonAndSun* bodies);
   void (*listRowSearch)(ViewContext& view);  // listMode 1
   bool hidesPauseButton;                      // Command1 hidden on entry, also for the list
   Palette discColor;                          // fill and outline of the central disc
@@ -153,11 +154,12 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
 
   view.shell.SetBusyPointer(true);
   if (s.searchPhase == 2) s.searchPhase = 0;
+  MoonAndSun bodies{};
   for (;;) {
     if (view.search == SearchMethod::Fast) {
       // A frame searched past outside the zone has no time anybody reads, and the next frame's
       // calendar fields replace its own.
-      s.frame = style.geometryAt(s, s.mjd);
+      s.frame = style.geometryAt(s, s.mjd, &bodies);
       const bool searchedPast =
           s.searchPhase != 1 && IsNumberFrame(s.frame) && !InApproachZone(s.frame);
       if (!searchedPast) s.frame.localTime = SplitLocalTime(s.mjd);
@@ -180,9 +182,8 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
         s.mjd = s.mjd + StepDays(step);
         if (view.search == SearchMethod::Fast) {
           // The hours after it that stay outside the zone, without computing them.
-          s.mjd = AdvancedBy(
-              s.mjd, step,
-              UnchangedFrames(s.frame, before, step).OutsideApproachZone().SameStep(0, false).Count());
+          UnchangedFrames unchanged(s.frame, before, step, &bodies);
+          s.mjd = AdvancedBy(s.mjd, step, unchanged.OutsideApproachZone().SameStep(0, false).Count());
         }
         continue;
       }

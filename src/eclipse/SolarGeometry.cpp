@@ -45,8 +45,10 @@ const ObserverPlace& KeptPlaceAt(double latitude) {
 
 }  // namespace
 
-EclipseFrame SolarFrameGeometry(double mjd, double longitude, double latitude) {
+EclipseFrame SolarFrameGeometry(double mjd, double longitude, double latitude,
+                                MoonAndSun* bodiesUsed) {
   const MoonAndSun bodies = MoonAndSunPosition(mjd);  // the Moon first, one set of arguments
+  if (bodiesUsed != nullptr) *bodiesUsed = bodies;
   const EquatorialPosition& moon = bodies.moon;
 
   // The observer at height 0, in Earth radii, on axes turning with the sidereal time.

@@ -17,32 +17,61 @@ constexpr double ROUNDING_ARCMIN = 1e-6;
 // The floored offsets' separation differs from the computed one by less than sqrt 2.
 constexpr double FLOOR_SLACK_ARCMIN = 1.5;
 // No search keeps more frames than this unchanged (a guard against an overflow of the count).
-constexpr double MOST_FRAMES = 1e6;
+constexpr long MOST_FRAMES = 1000000;
 
 }  // namespace
 
-UnchangedFrames::UnchangedFrames(const EclipseFrame& frame, double mjd, SearchStep step)
-    : frame_(frame),
-      separation_(std::sqrt(frame.dx * frame.dx + frame.dy * frame.dy)),
-      step_(step),
-      holds_(step != SearchStep::Far &&
-             std::fabs(CenturiesSince1900(mjd)) < FRAME_MOTION_CENTURIES - 1),
-      offsetPerStep_(MotionPerStep(step).offset),
-      discsPerStep_(MotionPerStep(step).discs),
-      frames_(MOST_FRAMES) {
+UnchangedFrames::UnchangedFrames(const EclipseFrame& frame, double mjd, SearchStep step,
+                                 const MoonAndSun* bodies)
+    : frame_(frame), separation_(std::sqrt(frame.dx * frame.dx + frame.dy * frame.dy)), step_(step) {
+  if (step == SearchStep::Far) return;
+  const double t = CenturiesSince1900(mjd);
+  if (std::fabs(t) < FRAME_MOTION_CENTURIES - 1) {
+    const FrameMotion motion = MotionPerStep(step);
+    bounds_[boundCount_++] = {motion.offset, motion.discs, MOST_FRAMES};
+  } else if (bodies != nullptr) {
+    // Beyond, the bound of the bodies' own premises over the next steps: over fewer steps the
+    // premises are narrower and the bound smaller; the count takes the best of them.
+    const double hours = StepHours(step);
+    const BodiesNow now = BodiesAt(*bodies, t);
+    for (const long steps : {48, 12, 3}) {
+      const double days = steps * hours / 24 * 1.01;  // the additions' rounding included
+      const auto premises = PremisesOver(now, days);
+      if (!premises) continue;
+      const FrameMotion motion = DeriveMotion(*premises);
+      bounds_[boundCount_++] = {FRAME_MOTION_SAFETY * motion.offset * hours,
+                                FRAME_MOTION_SAFETY * motion.discs * hours, steps};
+    }
+  }
   // The offsets must not reach the wrap.
-  if (holds_) Keep(WRAP_ARCMIN - std::fabs(frame.dx), offsetPerStep_);
+  Keep(WRAP_ARCMIN - std::fabs(frame.dx), 1);
 }
 
-void UnchangedFrames::Keep(double margin, double perStep) {
-  // j steps move at most j * perStep; they keep the outcome while that stays below the margin.
-  const double frames = std::floor((margin - ROUNDING_ARCMIN) / perStep);
-  // A margin that is not a number keeps nothing.
-  if (!(frames >= 0)) {
-    frames_ = 0;
+void UnchangedFrames::Keep(double margin, double offsets, double discs) {
+  if (thresholdCount_ == MOST_THRESHOLDS) {
+    tooMany_ = true;
     return;
   }
-  frames_ = std::min(frames_, frames);
+  thresholds_[thresholdCount_++] = {margin, offsets, discs};
+}
+
+long UnchangedFrames::Count() const {
+  if (tooMany_) return 0;
+  long best = 0;
+  for (int b = 0; b < boundCount_; ++b) {
+    const Bound& bound = bounds_[b];
+    double frames = static_cast<double>(bound.most);
+    for (int i = 0; i < thresholdCount_; ++i) {
+      const Threshold& threshold = thresholds_[i];
+      const double perStep = threshold.offsets * bound.offsetPerStep + threshold.discs * bound.discsPerStep;
+      // j steps move at most j * perStep; they keep the outcome while that stays below the margin.
+      // A margin that is not a number keeps nothing.
+      const double kept = std::floor((threshold.margin - ROUNDING_ARCMIN) / perStep);
+      frames = kept >= 0 ? std::min(frames, kept) : 0;
+    }
+    best = std::max(best, static_cast<long>(frames));
+  }
+  return best;
 }
 
 UnchangedFrames& UnchangedFrames::OutsideApproachZone() {
@@ -53,20 +82,20 @@ UnchangedFrames& UnchangedFrames::OutsideApproachZone() {
   if (dx >= 200) margin = std::max(margin, dx - 200);
   if (dy <= -150) margin = std::max(margin, -150 - dy);
   if (dy >= 150) margin = std::max(margin, dy - 150);
-  Keep(margin, offsetPerStep_);
+  Keep(margin, 1);
   return *this;
 }
 
 UnchangedFrames& UnchangedFrames::InsideSearchBox() {
   // floor(x) < -250 exactly when x < -250, floor(x) > 250 exactly when x >= 251.
   const double dx = frame_.dx, dy = frame_.dy;
-  Keep(std::min({dx + 250, 251 - dx, dy + 200, 201 - dy}), offsetPerStep_);
+  Keep(std::min({dx + 250, 251 - dx, dy + 200, 201 - dy}), 1);
   return *this;
 }
 
 UnchangedFrames& UnchangedFrames::SameStep(double minuteRadiusSquared, bool floored) {
   // A 13-day step follows floor(dx) < -200 exactly when dx < -200.
-  Keep(frame_.dx - FAR_EAST_DX, offsetPerStep_);
+  Keep(frame_.dx - FAR_EAST_DX, 1);
   if (minuteRadiusSquared > 0) {
     const double radius = std::sqrt(minuteRadiusSquared);
     double separation = separation_, slack = 0;
@@ -76,7 +105,7 @@ UnchangedFrames& UnchangedFrames::SameStep(double minuteRadiusSquared, bool floo
       slack = 2 * FLOOR_SLACK_ARCMIN;  // this frame's floors and a later one's
     }
     const double margin = step_ == SearchStep::Minute ? radius - separation : separation - radius;
-    Keep(margin - slack, offsetPerStep_);
+    Keep(margin - slack, 1);
   }
   return *this;
 }
@@ -90,25 +119,20 @@ double UnchangedFrames::SeparationAtMagnitude(double level, MagnitudeUnit unit) 
   return frame_.primaryRadius + frame_.moonRadius - 2 * unitRadius * level;
 }
 
-double UnchangedFrames::MagnitudeSeparationPerStep(double level) const {
-  return offsetPerStep_ + discsPerStep_ * (1 + 2 * std::fabs(level));
-}
-
 UnchangedFrames& UnchangedFrames::DiscsApart() {
   return MagnitudeBelow(0, MagnitudeUnit::PrimaryDiameter);  // the unit does not count at 0
 }
 
 UnchangedFrames& UnchangedFrames::MagnitudeBelow(double level, MagnitudeUnit unit) {
-  Keep(separation_ - SeparationAtMagnitude(level, unit), MagnitudeSeparationPerStep(level));
+  Keep(separation_ - SeparationAtMagnitude(level, unit), 1, 1 + 2 * std::fabs(level));
   return *this;
 }
 
 UnchangedFrames& UnchangedFrames::MagnitudeAtOrAbove(double level, MagnitudeUnit unit) {
-  Keep(SeparationAtMagnitude(level, unit) - separation_, MagnitudeSeparationPerStep(level));
+  Keep(SeparationAtMagnitude(level, unit) - separation_, 1, 1 + 2 * std::fabs(level));
   return *this;
 }
 
-long UnchangedFrames::Count() const { return holds_ ? static_cast<long>(frames_) : 0; }
 
 double AdvancedBy(double mjd, SearchStep step, long steps) {
   const double days = StepDays(step);

@@ -4,8 +4,9 @@
 // mjd over them by the same additions without computing them. Each threshold a frame's handling
 // compares with gives a margin; a frame j steps on has moved at most j times the bound of
 // FrameMotion, so while that stays below every margin nothing can change.
-#include "state/EclipseFrame.h"
 #include "eclipse/SearchSteps.h"
+#include "ephemeris/SunAndMoon.h"
+#include "state/EclipseFrame.h"
 
 namespace mirato {
 
@@ -14,9 +15,12 @@ enum class MagnitudeUnit { PrimaryDiameter, MoonDiameter };
 
 class UnchangedFrames {
  public:
-  // frame as computed (offsets not floored), at mjd, followed by steps of the kind given. A
-  // 13-day step, or an instant where the bound does not hold, keeps no frame unchanged.
-  UnchangedFrames(const EclipseFrame& frame, double mjd, SearchStep step);
+  // frame as computed (offsets not floored), at mjd, followed by steps of the kind given; bodies
+  // the geocentric Moon and Sun it was computed from, for the bound beyond
+  // FRAME_MOTION_CENTURIES (without them nothing is kept there). A 13-day step, or an instant
+  // where no bound holds, keeps no frame unchanged.
+  UnchangedFrames(const EclipseFrame& frame, double mjd, SearchStep step,
+                  const MoonAndSun* bodies = nullptr);
 
   // The Moon stays outside the approach zone (0 < dx < 200, -150 < dy < 150).
   UnchangedFrames& OutsideApproachZone();
@@ -36,18 +40,31 @@ class UnchangedFrames {
   long Count() const;
 
  private:
-  void Keep(double margin, double perStep);
-  // The separation at which the raw magnitude is level, and the bound on its change per step.
+  // A threshold: its margin now, and how many times the offsets' and the radii's bound per step
+  // it moves by at most.
+  struct Threshold {
+    double margin, offsets, discs;
+  };
+  // One bound per step, good for at most `most` steps.
+  struct Bound {
+    double offsetPerStep, discsPerStep;
+    long most;
+  };
+  static constexpr int MOST_THRESHOLDS = 12;
+  static constexpr int MOST_BOUNDS = 3;
+
+  void Keep(double margin, double offsets, double discs = 0);
+  // The separation at which the raw magnitude is level.
   double SeparationAtMagnitude(double level, MagnitudeUnit unit) const;
-  double MagnitudeSeparationPerStep(double level) const;
 
   EclipseFrame frame_;
   double separation_;
   SearchStep step_;
-  bool holds_;
-  double offsetPerStep_;
-  double discsPerStep_;
-  double frames_;
+  Threshold thresholds_[MOST_THRESHOLDS];
+  int thresholdCount_ = 0;
+  bool tooMany_ = false;
+  Bound bounds_[MOST_BOUNDS];
+  int boundCount_ = 0;
 };
 
 // The fast search's move: mjd advanced by the given number of further steps of the kind, each

@@ -8,96 +8,46 @@
 #include <cmath>
 #include <limits>
 #include <random>
-#include <span>
+#include <utility>
 
 #include "constants/Constants.h"
 #include "eclipse/EclipseGeometry.h"
 #include "eclipse/FrameMotion.h"
 #include "eclipse/UnchangedFrames.h"
-#include "ephemeris/MoonSeries.h"
-#include "ephemeris/SunSeries.h"
+#include "ephemeris/FundamentalArguments.h"
+#include "ephemeris/SeriesRates.h"
+#include "ephemeris/SeriesTerm.h"
 #include "ephemeris/SunAndMoon.h"
 
 namespace mirato {
 namespace {
 
-using namespace series_tables;
-
-constexpr double RAD = 3.141592653589793 / 180;
 constexpr double TMAX = FRAME_MOTION_CENTURIES;
-// The premises: |sin dec| and |b| of both bodies at most this.
-constexpr double SINE_LIMIT = 0.52;
+// The premises' sines within FRAME_MOTION_CENTURIES.
+constexpr double SINE_LIMIT = PREMISES_WITHIN_CENTURIES.moon.sineDec;
 
-// The arguments' linear and quadratic coefficients (degrees, T in centuries), in the order of
-// SeriesArgument: l M F D Omega L E Ls MM MJ MV LV.
-constexpr double LINEAR[SERIES_ARGUMENT_COUNT] = {
-    477198.849108, 35999.04975, 483202.02515, 445267.114217, -1934.142008, 481267.883142,
-    35999.372886,  36000.76892, 19139.8585,   3034.906654,   58517.803875, 58519.211911};
-constexpr double QUADRATIC[SERIES_ARGUMENT_COUNT] = {0.009192, -0.00015, -0.003211, -0.001436,
-                                                     0.002078, -0.001133, 0,        0.000303,
-                                                     0.000011, 0,         0.001286, 0.000031};
-
-// Radians per day, the quadratic term at its largest.
-double ArgumentRate(int argument) {
-  return (std::fabs(LINEAR[argument]) + 2 * std::fabs(QUADRATIC[argument]) * TMAX) * RAD / 36525;
+TEST(FrameMotion, TheDerivationWithinTheCenturiesStaysBelowTheConstants) {
+  const FrameMotion derived = DeriveMotion(PREMISES_WITHIN_CENTURIES);
+  std::printf("derived: offsets %.3f, radii %.4f arcminutes per hour\n", derived.offset,
+              derived.discs);
+  EXPECT_LE(derived.offset, DERIVED_OFFSET_PER_HOUR);
+  EXPECT_LE(derived.discs, DERIVED_DISCS_PER_HOUR);
 }
 
-// Step 1: the largest change of a series per day.
-double SeriesRate(std::span<const SeriesTerm> terms) {
-  double rate = 0;
-  for (const SeriesTerm& term : terms) {
-    if (term.kind == TermKind::Constant) continue;
-    double angleRate = 0;
-    for (int a = 0; a < SERIES_ARGUMENT_COUNT; ++a) angleRate += std::abs(term.multiples[a]) * ArgumentRate(a);
-    const double c = std::fabs(term.coefficient);
-    rate += term.timesT ? c * TMAX * angleRate + c / 36525 : c * angleRate;
+// The rates the bound takes for the arguments are those of m8800: its angles advance by them.
+TEST(FrameMotion, TheArgumentRatesAreThoseOfTheArguments) {
+  for (const double t : {-110.0, -3.0, 0.0, 0.8, 70.0}) {
+    const double dt = 1e-6;  // centuries: well within one turn of every argument
+    const auto before = ArgumentAngles(m8800(t)), after = ArgumentAngles(m8800(t + dt));
+    for (int a = 0; a < SERIES_ARGUMENT_COUNT; ++a) {
+      double turned = after[a] - before[a];
+      if (turned > 3) turned -= 2 * PI_VALUE;
+      if (turned < -3) turned += 2 * PI_VALUE;
+      const double expected = (ARGUMENT_LINEAR_RATES[a] + 2 * ARGUMENT_QUADRATIC_RATES[a] * t) *
+                              dt * PI_VALUE / 180;
+      EXPECT_NEAR(turned, expected, 1e-9) << "argument " << a << " at T " << t;
+    }
   }
-  return rate;
-}
-
-struct BodyRates {
-  double ra, dec, distance;  // per day
-};
-
-// Step 2, with the premises' distances and |sin dec|, |b| <= SINE_LIMIT.
-BodyRates ReducedRates(double v, double u, double w, double meanLongitudeRate, double rMin,
-                       double rMax) {
-  const double s = SINE_LIMIT, cosMin = std::sqrt(1 - s * s);
-  const double distance = u / (2 * rMin);
-  const double dec = (v / rMin + s * distance / rMin) / cosMin;
-  const double rhoMin = rMin * cosMin;
-  const double rho = distance + rMax * s * dec;
-  const double ra = meanLongitudeRate + (w / rhoMin + s * rho / rhoMin) / cosMin;
-  return {ra, dec, distance};
-}
-
-TEST(FrameMotion, TheDerivationFromTheSeriesTablesStaysBelowTheBound) {
-  const BodyRates moon = ReducedRates(SeriesRate(MOON_V_SERIES), SeriesRate(MOON_U_SERIES),
-                                      SeriesRate(MOON_W_SERIES), ArgumentRate(5), 55, 65);
-  const BodyRates sun = ReducedRates(SeriesRate(SUN_V_SERIES), SeriesRate(SUN_U_SERIES),
-                                     SeriesRate(SUN_W_SERIES), ArgumentRate(7), 0.97, 1.03);
-  // Step 3: the Moon's direction from the Earth's centre and from the observer.
-  const double geocentric = std::hypot(moon.ra, moon.dec);
-  const double observerSpeed = 1.0000036 * 2 * 3.141592653589793 * 1.002737909;
-  const double topocentric =
-      geocentric * 55 / 54 + (std::sin(1.0 / 54) * moon.distance + observerSpeed) / 54;
-  // Step 4: the (ra, dec) plane, the declination at most arcsin SINE_LIMIT plus the parallax.
-  const double cosLimit = std::sqrt(1 - SINE_LIMIT * SINE_LIMIT);
-  const double cosDec = std::cos(std::asin(SINE_LIMIT) + std::asin(1.0 / 54));
-  const double moonPlane = std::max(topocentric / cosDec, geocentric / cosLimit);
-  const double sunPlane = std::hypot(sun.ra, sun.dec) / cosLimit;
-  const double arcminutes = 60 / RAD;
-  EXPECT_LE((moonPlane + sunPlane) * arcminutes / 24, DERIVED_OFFSET_PER_HOUR);
-  // Step 5: the radii.
-  const double solarMoon = (1738.68 / 6378.16) / (54 * 54) * (moon.distance + observerSpeed);
-  const double sunDisc = (695989 / 149597870.0) / (0.97 * 0.97) * sun.distance;
-  const double lunarMoon = (1738 / 6378.16) / (55 * 55) * moon.distance;
-  const double umbra = 0.76 / (55 * 55) * moon.distance;
-  EXPECT_LE((solarMoon + sunDisc) * arcminutes / 24, DERIVED_DISCS_PER_HOUR);
-  std::printf("derived: offsets %.3f, discs %.4f (solar) %.4f (lunar) arcminutes per hour\n",
-              (moonPlane + sunPlane) * arcminutes / 24, (solarMoon + sunDisc) * arcminutes / 24,
-              (lunarMoon + umbra) * arcminutes / 24);
-  EXPECT_LE((lunarMoon + umbra) * arcminutes / 24, DERIVED_DISCS_PER_HOUR);
 }
 
 // Instants where the bound is used: |T| below FRAME_MOTION_CENTURIES.
@@ -150,6 +100,44 @@ TEST(FrameMotion, FramesMoveLessThanTheDerivedBound) {
       }
     }
   }
+}
+
+// Beyond the centuries, the bound of the bodies' own premises over the next steps holds for the
+// frames' real motion there, up to where the series give no number.
+TEST(FrameMotion, FarFromTheCenturiesTheBodiesOwnPremisesBoundTheMotion) {
+  std::mt19937_64 random(3);
+  std::uniform_real_distribution<double> centuries(FRAME_MOTION_CENTURIES, 5200);
+  std::uniform_real_distribution<double> latitude(-PI_VALUE / 2, PI_VALUE / 2);
+  int checked = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const double t = (i % 2 == 0 ? 1 : -1) * centuries(random);
+    const double mjd = 15019.5 + t * 36525, lat = latitude(random);
+    for (const SearchStep step : {SearchStep::Hour, SearchStep::Minute}) {
+      const double hours = StepHours(step);
+      const long steps = 6;
+      const MoonAndSun bodies = MoonAndSunPosition(mjd);
+      const auto premises =
+          PremisesOver(BodiesAt(bodies, CenturiesSince1900(mjd)), steps * hours / 24);
+      if (!premises) continue;
+      const FrameMotion bound = DeriveMotion(*premises);
+      const EclipseFrame solar0 = taiyou(mjd, 1, lat), lunar0 = tuki(mjd);
+      double later = mjd;
+      for (long j = 1; j <= steps; ++j) {
+        later = later + StepDays(step);
+        const EclipseFrame solar = taiyou(later, 1, lat), lunar = tuki(later);
+        for (const auto& [a, b] : {std::pair{solar0, solar}, std::pair{lunar0, lunar}}) {
+          if (std::fabs(a.dx) > 10000 || std::fabs(b.dx) > 10000) continue;  // the wrap
+          EXPECT_LE(std::fabs(b.dx - a.dx), j * hours * bound.offset) << mjd;
+          EXPECT_LE(std::fabs(b.dy - a.dy), j * hours * bound.offset) << mjd;
+          EXPECT_LE(std::fabs(b.primaryRadius + b.moonRadius - a.primaryRadius - a.moonRadius),
+                    j * hours * bound.discs)
+              << mjd;
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 10000);
 }
 
 EclipseFrame At(double dx, double dy, double primaryRadius = 16, double moonRadius = 15) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "SearchIdentity.h"
 #include "ReplayScript.h"
@@ -27,6 +28,17 @@ TEST_P(SearchIdentityTest, FastSearchGivesTheReferenceLog) {
   for (const IdentityCase& c : IdentityCases(quick.observer, quick.year, {8, 3, 600})) {
     const IdentityResult result = CompareSearchMethods(c);
     EXPECT_TRUE(result.same) << c.name << ": " << result.difference;
+  }
+}
+
+// Beyond the years of the prompt, by the year buttons: 14,000 and -12,000, where the fast search
+// takes its bound from the bodies' own premises.
+TEST(SearchIdentityFar, FastSearchGivesTheReferenceLogBeyondThePromptsYears) {
+  for (const auto& [year, centuries] : {std::pair{9000, 50}, std::pair{-9000, -30}}) {
+    for (const IdentityCase& c : IdentityCases({"139.745", "35.654"}, year, {4, 2, 400}, centuries)) {
+      const IdentityResult result = CompareSearchMethods(c);
+      EXPECT_TRUE(result.same) << c.name << ": " << result.difference;
+    }
   }
 }
 

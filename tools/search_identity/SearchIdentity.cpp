@@ -1,6 +1,7 @@
 #include "SearchIdentity.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "ReplayScript.h"
@@ -8,15 +9,18 @@
 namespace mirato {
 namespace {
 
-std::string Start(const IdentityObserver& observer, int year) {
-  return "answer " + std::to_string(year) + "\nstart\ntype Text1 " + observer.longitude +
-         "\ntype Text2 " + observer.latitude + "\nclick Command3\n";
-}
-
 std::string Repeated(const std::string& line, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += line;
   return text;
+}
+
+// The year prompt answered, the coordinates entered, then the year buttons clicked: "100年後"
+// (Command11) or "100年前" (Command8) once a century.
+std::string Start(const IdentityObserver& observer, int year, int centuries) {
+  return "answer " + std::to_string(year) + "\nstart\ntype Text1 " + observer.longitude +
+         "\ntype Text2 " + observer.latitude + "\nclick Command3\n" +
+         Repeated(centuries > 0 ? "click Command11\n" : "click Command8\n", std::abs(centuries));
 }
 
 // The list count of the last state dump in a log.
@@ -32,10 +36,10 @@ int ListCount(const std::vector<std::string>& log) {
 }  // namespace
 
 std::vector<IdentityCase> IdentityCases(const IdentityObserver& observer, int year,
-                                        const IdentitySpan& span) {
-  const std::string start = Start(observer, year);
-  const std::string where =
-      std::string(observer.longitude) + " " + observer.latitude + " from " + std::to_string(year);
+                                        const IdentitySpan& span, int centuries) {
+  const std::string start = Start(observer, year, centuries);
+  const std::string where = std::string(observer.longitude) + " " + observer.latitude + " from " +
+                            std::to_string(year + 100 * centuries);
   const std::string next = Repeated("click Command4\n", span.listRows - 1) + "dump\n";
   const std::string display = Repeated("click Command4\ndump\n", span.displays);
   // Loud, so that every frame of the charts is compared.

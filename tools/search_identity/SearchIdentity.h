@@ -24,9 +24,10 @@ struct IdentitySpan {
   int chartTicks;    // ticks of each progress chart
 };
 
-// The lists, the simulations and the charts, solar and lunar, for one observer from one year.
+// The lists, the simulations and the charts, solar and lunar, for one observer from one year, or
+// from that year moved on (or back, when negative) by centuries clicks of the year buttons.
 std::vector<IdentityCase> IdentityCases(const IdentityObserver& observer, int year,
-                                        const IdentitySpan& span);
+                                        const IdentitySpan& span, int centuries = 0);
 
 struct IdentityResult {
   bool same = true;

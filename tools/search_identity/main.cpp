@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "SearchIdentity.h"
@@ -31,6 +32,19 @@ int main(int argc, char** argv) {
   for (const auto& observer : observers) {
     for (int year : years) {
       for (auto& c : mirato::IdentityCases(observer, year, span)) cases.push_back(std::move(c));
+    }
+  }
+  // Far beyond the prompt's years by the year buttons (where the bound takes the bodies' own
+  // premises), for Tokyo and the north pole: the years 14,000, 100,000 and 416,100, -12,000,
+  // -100,000 and -240,000, shorter spans (the reference there computes every frame).
+  const mirato::IdentitySpan farSpan{5, 3, 600};
+  for (const auto& observer : {observers[0], observers[2]}) {
+    for (const auto& [year, centuries] : {std::pair{9000, 50}, std::pair{9000, 910}, std::pair{9000, 4071},
+                                           std::pair{-9000, -30}, std::pair{-9000, -910},
+                                           std::pair{-9000, -2310}}) {
+      for (auto& c : mirato::IdentityCases(observer, year, farSpan, centuries)) {
+        cases.push_back(std::move(c));
+      }
     }
   }
 
