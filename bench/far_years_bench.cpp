@@ -1,8 +1,10 @@
 // Time of one click or tick far beyond the years of the prompt (the year buttons have no limit):
 // where the Moon's series give no number the search ends at its first frame; where they give
-// numbers that are no longer a Moon (declinations of 47 deg and more, before about -245,000 and
-// from about +400,000 to +525,000) every frame is computed and a search may run long. The
-// slowest clicks found by a scan of those years in steps of 700 years are here. Aim: under 2 s.
+// numbers that are no longer a Moon (declinations of 47 deg and more, from about +400,000 to
+// +525,000) a search may run for centuries, its bound taken from the bodies' own premises over a
+// few steps. The slowest clicks found by a scan of the list row, the simulations and the first
+// tick of the charts from -245,000 to +526,000 (in steps of 3900 to 700 years) are here.
+// Aim: under 2 s.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -56,6 +58,11 @@ void BM_FarSolarListRowYear10Million(benchmark::State& bench) {
   RunFarClick(bench, 1e7, FarClick::SolarListRow);
 }
 BENCHMARK(BM_FarSolarListRowYear10Million)->Unit(benchmark::kMillisecond);
+
+void BM_FarSolarListRowYear505000(benchmark::State& bench) {
+  RunFarClick(bench, 505000, FarClick::SolarListRow);
+}
+BENCHMARK(BM_FarSolarListRowYear505000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FarSolarListRowYear513400(benchmark::State& bench) {
   RunFarClick(bench, 513400, FarClick::SolarListRow);
