@@ -212,11 +212,10 @@ void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame&
   } else {
     const MagnitudeUnit unit = style.magnitudeUnit;
     unchanged.InsideSearchBox().SameStep(radiusSquared, true).MagnitudeAtOrAbove(0, unit);
-    if (!style.tracksTotalPhase || s.totalPhase != 2) unchanged.MagnitudeBelow(s.rowMaxMagnitude, unit);
-    if (style.tracksTotalPhase && s.totalPhase == 0) unchanged.MagnitudeBelow(TOTAL_MAGNITUDE, unit);
-    if (style.tracksTotalPhase && s.totalPhase == 1) {
-      unchanged.MagnitudeAtOrAbove(TOTAL_MAGNITUDE, unit);
-    }
+    const bool lunarTotal = style.tracksTotalPhase;
+    if (!lunarTotal || s.totalPhase != 2) unchanged.MagnitudeBelow(s.rowMaxMagnitude, unit);
+    if (lunarTotal && s.totalPhase == 0) unchanged.MagnitudeBelow(TOTAL_MAGNITUDE, unit);
+    if (lunarTotal && s.totalPhase == 1) unchanged.MagnitudeAtOrAbove(TOTAL_MAGNITUDE, unit);
   }
   s.mjd = AdvancedBy(s.mjd, step, unchanged.Count());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "constants/Constants.h"
 #include "ephemeris/FundamentalArguments.h"
 #include "ephemeris/SeriesRates.h"
 
@@ -14,7 +15,6 @@ constexpr double RADIANS_PER_DEGREE = TRUE_PI / 180;
 constexpr double ARCMIN_PER_RADIAN = 60 / RADIANS_PER_DEGREE;
 constexpr double OBSERVER_RADIUS = 1.0000036;  // Earth radii, m4500 at its largest
 constexpr double OBSERVER_SPEED = OBSERVER_RADIUS * 2 * TRUE_PI * 1.002737909;  // radii per day
-constexpr double EARTH_RADIUS_KM = 6378.16;
 constexpr double LARGEST_SINE = 0.99;
 
 struct BodyRates {
@@ -41,14 +41,17 @@ double MeanLongitudeRate(int argument, double centuries) {
 
 UvwSums SumsOf(const EquatorialPosition& body, double meanLongitude) {
   const double r = body.distance;
-  return {r * std::sin(body.dec), r * r, r * std::cos(body.dec) * std::sin(body.ra - meanLongitude)};
+  return {r * std::sin(body.dec), r * r,
+          r * std::cos(body.dec) * std::sin(body.ra - meanLongitude)};
 }
 
 // The body's |u|, |v|, |w| now, each widened by its series' rate over the days, as premises.
 std::optional<BodyPremises> BodyOver(const UvwSums& now, const SeriesRates& rates, double days) {
   // The sums rebuilt from the position differ from the series' own by their rounding.
   const double slack = 1e-9 * now.u;
-  const double du = rates.u * days + slack, dv = rates.v * days + slack, dw = rates.w * days + slack;
+  const double du = rates.u * days + slack;
+  const double dv = rates.v * days + slack;
+  const double dw = rates.w * days + slack;
   const double uMin = now.u - du;
   if (!(uMin > now.u / 4)) return std::nullopt;
   const double vMax = std::fabs(now.v) + dv, wMax = std::fabs(now.w) + dw;
@@ -64,8 +67,10 @@ std::optional<BodyPremises> BodyOver(const UvwSums& now, const SeriesRates& rate
 }  // namespace
 
 FrameMotion DeriveMotion(const MotionPremises& p) {
-  const BodyRates moon = ReducedRates(MoonSeriesRates(p.centuries), MeanLongitudeRate(5, p.centuries), p.moon);
-  const BodyRates sun = ReducedRates(SunSeriesRates(p.centuries), MeanLongitudeRate(7, p.centuries), p.sun);
+  const BodyRates moon =
+      ReducedRates(MoonSeriesRates(p.centuries), MeanLongitudeRate(5, p.centuries), p.moon);
+  const BodyRates sun =
+      ReducedRates(SunSeriesRates(p.centuries), MeanLongitudeRate(7, p.centuries), p.sun);
   const double r = p.moon.distanceMin;
   // Step 3.
   const double geocentric = std::hypot(moon.ra, moon.dec);
@@ -77,10 +82,13 @@ FrameMotion DeriveMotion(const MotionPremises& p) {
   const double cosMoonDec = std::sqrt(1 - p.moon.sineDec * p.moon.sineDec);
   const double cosObservedDec = std::cos(std::asin(p.moon.sineDec) + parallax);
   const double moonPlane = std::max(topocentric / cosObservedDec, geocentric / cosMoonDec);
-  const double sunPlane = std::hypot(sun.ra, sun.dec) / std::sqrt(1 - p.sun.sineDec * p.sun.sineDec);
+  const double sunPlane =
+      std::hypot(sun.ra, sun.dec) / std::sqrt(1 - p.sun.sineDec * p.sun.sineDec);
   // Step 5.
-  const double solarMoon = (1738.68 / EARTH_RADIUS_KM) / (near * near) * (moon.distance + OBSERVER_SPEED);
-  const double sunDisc = (695989 / 149597870.0) / (p.sun.distanceMin * p.sun.distanceMin) * sun.distance;
+  const double solarMoon =
+      (1738.68 / EARTH_RADIUS_KM) / (near * near) * (moon.distance + OBSERVER_SPEED);
+  const double sunDisc =
+      (695989 / 149597870.0) / (p.sun.distanceMin * p.sun.distanceMin) * sun.distance;
   const double lunarMoon = (1738 / EARTH_RADIUS_KM) / (r * r) * moon.distance;
   const double umbra = 0.76 / (r * r) * moon.distance;
   return {(moonPlane + sunPlane) * ARCMIN_PER_RADIAN / 24,

@@ -153,7 +153,8 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
       UnchangedFrames unchanged(f, before, step, &bodies);
       if (s.searchPhase == 0) unchanged.OutsideApproachZone();
       else unchanged.DiscsApart();
-      s.mjd = AdvancedBy(s.mjd, step, unchanged.SameStep(style.minuteStepRadiusSquared, false).Count());
+      unchanged.SameStep(style.minuteStepRadiusSquared, false);
+      s.mjd = AdvancedBy(s.mjd, step, unchanged.Count());
     }
   }
 }

@@ -183,7 +183,8 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
         if (view.search == SearchMethod::Fast) {
           // The hours after it that stay outside the zone, without computing them.
           UnchangedFrames unchanged(s.frame, before, step, &bodies);
-          s.mjd = AdvancedBy(s.mjd, step, unchanged.OutsideApproachZone().SameStep(0, false).Count());
+          unchanged.OutsideApproachZone().SameStep(0, false);
+          s.mjd = AdvancedBy(s.mjd, step, unchanged.Count());
         }
         continue;
       }

@@ -23,7 +23,9 @@ constexpr long MOST_FRAMES = 1000000;
 
 UnchangedFrames::UnchangedFrames(const EclipseFrame& frame, double mjd, SearchStep step,
                                  const MoonAndSun* bodies)
-    : frame_(frame), separation_(std::sqrt(frame.dx * frame.dx + frame.dy * frame.dy)), step_(step) {
+    : frame_(frame),
+      separation_(std::sqrt(frame.dx * frame.dx + frame.dy * frame.dy)),
+      step_(step) {
   if (step == SearchStep::Far) return;
   const double t = CenturiesSince1900(mjd);
   if (std::fabs(t) < FRAME_MOTION_CENTURIES - 1) {
@@ -63,7 +65,8 @@ long UnchangedFrames::Count() const {
     double frames = static_cast<double>(bound.most);
     for (int i = 0; i < thresholdCount_; ++i) {
       const Threshold& threshold = thresholds_[i];
-      const double perStep = threshold.offsets * bound.offsetPerStep + threshold.discs * bound.discsPerStep;
+      const double perStep =
+          threshold.offsets * bound.offsetPerStep + threshold.discs * bound.discsPerStep;
       // j steps move at most j * perStep; they keep the outcome while that stays below the margin.
       // A margin that is not a number keeps nothing.
       const double kept = std::floor((threshold.margin - ROUNDING_ARCMIN) / perStep);

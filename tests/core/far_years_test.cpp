@@ -49,7 +49,8 @@ TEST(FarYears, EveryEclipseViewEndsAtTheFirstFrameThatIsNoNumber) {
       EXPECT_EQ(state.listCount, 3);
       EXPECT_EQ(state.searchPhase, 0);
       EXPECT_FALSE(shell.Busy());
-      EXPECT_TRUE(OfOp(canvas.Records(), CanvasOp::DrawCircle).empty()) << "no disc and no Moon drawn";
+      EXPECT_TRUE(OfOp(canvas.Records(), CanvasOp::DrawCircle).empty())
+          << "no disc and no Moon drawn";
     }
   }
 }

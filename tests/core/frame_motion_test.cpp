@@ -82,7 +82,8 @@ TEST(FrameMotion, FramesMoveLessThanTheDerivedBound) {
   const auto separation = [](const EclipseFrame& f) { return std::hypot(f.dx, f.dy); };
   for (int i = 0; i < 100000; ++i) {
     const double mjd = RandomInstant(random);
-    const double lon = longitude(random), lat = i % 10 == 0 ? PI_VALUE / 2 * 0.999 : latitude(random);
+    const double lon = longitude(random);
+    const double lat = i % 10 == 0 ? PI_VALUE / 2 * 0.999 : latitude(random);
     for (const double hours : {1.0, 1.0 / 60}) {
       const double later = mjd + hours / 24;
       const EclipseFrame solar[] = {taiyou(mjd, lon, lat), taiyou(later, lon, lat)};
@@ -180,7 +181,8 @@ TEST(UnchangedFrames, MinuteStepsKeepTheRadiusTheBoxAndTheDiscsApart) {
   EXPECT_EQ(radius.SameStep(10000, false).Count(), static_cast<long>((10 - 1e-6) / MINUTE));
   UnchangedFrames contact(At(54, 72), MJD_2012, SearchStep::Minute);
   EXPECT_EQ(contact.DiscsApart().Count(),
-            static_cast<long>((90 - 31 - 1e-6) / (MINUTE + MotionPerStep(SearchStep::Minute).discs)));
+            static_cast<long>((90 - 31 - 1e-6) /
+                              (MINUTE + MotionPerStep(SearchStep::Minute).discs)));
   // The floored offsets' radius gives 3 arcminutes less margin.
   UnchangedFrames floored(At(54.5, 72.5), MJD_2012, SearchStep::Minute);
   EXPECT_EQ(floored.SameStep(10000, true).Count(), static_cast<long>((10 - 3 - 1e-6) / MINUTE));
@@ -210,10 +212,12 @@ TEST(UnchangedFrames, MagnitudeLevelsAreSeparationsInTheirUnit) {
 TEST(UnchangedFrames, KeepsNothingWhereTheBoundDoesNotHoldOrTheFrameIsNoNumber) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double farFuture = 15019.5 + (FRAME_MOTION_CENTURIES + 1) * 36525;
-  EXPECT_EQ(UnchangedFrames(At(5000, 0), farFuture, SearchStep::Hour).OutsideApproachZone().Count(), 0);
-  EXPECT_EQ(UnchangedFrames(At(nan, 0), MJD_2012, SearchStep::Hour).OutsideApproachZone().Count(), 0);
-  EXPECT_EQ(UnchangedFrames(At(5000, nan), MJD_2012, SearchStep::Hour).SameStep(10000, false).Count(),
-            0);
+  UnchangedFrames far(At(5000, 0), farFuture, SearchStep::Hour);  // no bodies given
+  EXPECT_EQ(far.OutsideApproachZone().Count(), 0);
+  UnchangedFrames noNumber(At(nan, 0), MJD_2012, SearchStep::Hour);
+  EXPECT_EQ(noNumber.OutsideApproachZone().Count(), 0);
+  UnchangedFrames noDy(At(5000, nan), MJD_2012, SearchStep::Hour);
+  EXPECT_EQ(noDy.SameStep(10000, false).Count(), 0);
 }
 
 TEST(UnchangedFrames, MovesMjdByTheSearchsOwnAdditions) {

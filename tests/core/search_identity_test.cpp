@@ -35,7 +35,8 @@ TEST_P(SearchIdentityTest, FastSearchGivesTheReferenceLog) {
 // takes its bound from the bodies' own premises.
 TEST(SearchIdentityFar, FastSearchGivesTheReferenceLogBeyondThePromptsYears) {
   for (const auto& [year, centuries] : {std::pair{9000, 50}, std::pair{-9000, -30}}) {
-    for (const IdentityCase& c : IdentityCases({"139.745", "35.654"}, year, {4, 2, 400}, centuries)) {
+    for (const IdentityCase& c :
+         IdentityCases({"139.745", "35.654"}, year, {4, 2, 400}, centuries)) {
       const IdentityResult result = CompareSearchMethods(c);
       EXPECT_TRUE(result.same) << c.name << ": " << result.difference;
     }
@@ -56,7 +57,8 @@ TEST(SearchIdentityScenarios, EveryScenarioGivesTheSameLogWithEitherMethod) {
     std::ifstream file(entry.path());
     std::stringstream script;
     script << file.rdbuf();
-    EXPECT_EQ(Replay(script.str(), SearchMethod::Fast), Replay(script.str(), SearchMethod::Reference))
+    EXPECT_EQ(Replay(script.str(), SearchMethod::Fast),
+              Replay(script.str(), SearchMethod::Reference))
         << entry.path().filename();
     ++scenarios;
   }

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const mirato::IdentityObserver observers[] = {
-      {"139.745", "35.654"}, {"0", "51.5"}, {"0", "89.9"}, {"0", "-89.9"}, {"180", "0"}, {"-180", "0"},
+      {"139.745", "35.654"}, {"0", "51.5"}, {"0", "89.9"},
+      {"0", "-89.9"},        {"180", "0"},  {"-180", "0"},
   };
   const int years[] = {-9000, -5000, -1000, 1, 1000, 1582, 1583, 2000, 5000, 8950};
   const mirato::IdentitySpan span{49, 10, 4000};
@@ -39,9 +40,9 @@ int main(int argc, char** argv) {
   // -100,000 and -240,000, shorter spans (the reference there computes every frame).
   const mirato::IdentitySpan farSpan{5, 3, 600};
   for (const auto& observer : {observers[0], observers[2]}) {
-    for (const auto& [year, centuries] : {std::pair{9000, 50}, std::pair{9000, 910}, std::pair{9000, 4071},
-                                           std::pair{-9000, -30}, std::pair{-9000, -910},
-                                           std::pair{-9000, -2310}}) {
+    for (const auto& [year, centuries] :
+         {std::pair{9000, 50}, std::pair{9000, 910}, std::pair{9000, 4071}, std::pair{-9000, -30},
+          std::pair{-9000, -910}, std::pair{-9000, -2310}}) {
       for (auto& c : mirato::IdentityCases(observer, year, farSpan, centuries)) {
         cases.push_back(std::move(c));
       }
