@@ -4,7 +4,8 @@
 //
 // Every drawing operation moves the text position (textX, textY) to its last point; the
 // operations that draw text are the only ones that read it. Coordinates and radii are real
-// numbers; the surface rounds them to pixels.
+// numbers; the surface rounds them to pixels. An operation with a coordinate that is not a finite
+// number paints nothing on the window's surface (the views give none).
 #include <string>
 #include <vector>
 

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The reliability check (docs/reliability.md): seeded fuzz scripts and the termination grid run
+# through the replay under AddressSanitizer and UndefinedBehaviorSanitizer, every log line
+# checked, and the number readers under libFuzzer for a time budget.
+#
+#   tools/reliability/run.sh [--long] [SANITIZER-BUILD-FOLDER [FUZZ-BUILD-FOLDER]]
+#
+# Quick (every CI run): 2,000 fuzz scripts, the grid of 14 years by 5 observers, 15 s of
+# libFuzzer. --long, the campaign: 50,000 fuzz scripts, the long grid (88 years by 12 observers,
+# every command of the sky views' bar in every tour), 10 minutes of libFuzzer. The work is spread
+# over every core.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+long=false
+if [ "${1:-}" = --long ]; then long=true; shift; fi
+sanitize=$(realpath -m "${1:-$here/build-sanitize}")
+fuzz=$(realpath -m "${2:-$here/build-fuzz}")
+jobs=$(nproc)
+if $long; then
+  scripts=50000 grid=--long fuzz_seconds=600 hang=300
+else
+  scripts=2000 grid= fuzz_seconds=15 hang=120
+fi
+
+cmake -S "$here" -B "$sanitize" -DMIRATO_SANITIZE=ON -DMIRATO_BUILD_QT=OFF \
+  -DMIRATO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$sanitize" -j "$jobs" --target reliability_check >/dev/null
+cmake -S "$here" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++-14 -DMIRATO_FUZZ=ON \
+  -DMIRATO_BUILD_QT=OFF -DMIRATO_BUILD_TESTS=OFF -DMIRATO_BUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$fuzz" -j "$jobs" --target number_fuzzer >/dev/null
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+check=$sanitize/reliability_check
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs "$check ARGS-OF-PART-i" for i = 1 .. jobs at once; fails when any part fails.
+in_parallel() {
+  local pids=() failed=0 i
+  for ((i = 1; i <= jobs; i++)); do
+    "$@" "$i" >"$work/part$i.out" 2>&1 &
+    pids+=($!)
+  done
+  for ((i = 1; i <= jobs; i++)); do
+    wait "${pids[i - 1]}" || failed=1
+    cat "$work/part$i.out"
+  done
+  return $failed
+}
+
+fuzz_part() {
+  local per=$(((scripts + jobs - 1) / jobs))
+  "$check" --hang-seconds "$hang" fuzz $((($1 - 1) * per + 1)) "$per"
+}
+grid_part() { "$check" --hang-seconds "$hang" grid $grid --part "$1/$jobs"; }
+
+status=0
+SECONDS=0
+in_parallel fuzz_part || status=1
+echo "fuzz scripts: ${SECONDS} s"
+SECONDS=0
+in_parallel grid_part || status=1
+echo "termination grid: ${SECONDS} s"
+SECONDS=0
+mkdir -p "$work/corpus"
+if (cd "$work" && "$fuzz/number_fuzzer" -max_total_time="$fuzz_seconds" -seed=1 \
+  -dict="$here/tools/reliability/numbers.dict" -artifact_prefix="$fuzz/" \
+  -jobs="$jobs" -workers="$jobs" corpus >/dev/null 2>&1); then
+  grep -h "Done" "$work"/fuzz-*.log || true
+else
+  status=1
+  tail -n 30 "$work"/fuzz-*.log
+  echo "the failing input is kept in $fuzz/ (crash-*)"
+fi
+echo "number readers under libFuzzer: ${SECONDS} s"
+[ "$status" -eq 0 ] && echo "reliability check passed" || echo "reliability check FAILED"
+exit "$status"
