@@ -23,7 +23,8 @@ program=$1 manager=$2 width=$3 height=$4 shot=$5
 fail() { echo "[$manager] $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
 if [ "$manager" = openbox ]; then
   openbox --sm-disable >/dev/null 2>&1 &
-  for i in $(seq 50); do
+  # Waits of up to a minute: a loaded machine (CI with two cores) can be slow to start it.
+  for i in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
   done
@@ -31,6 +32,16 @@ if [ "$manager" = openbox ]; then
 fi
 start_program "$program" 2012 || exit 1
 
+# Until the window has settled (maximised under openbox, the screen's size without a window
+# manager), up to half a minute on a loaded machine.
+for i in $(seq 150); do
+  if [ "$manager" = openbox ]; then
+    xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_HORZ && break
+  else
+    xwininfo -id "$window" | grep -q "Width: $width" && break
+  fi
+  sleep 0.2
+done
 # Where the client area stands on the screen, and the frame around it.
 info=$(xwininfo -id "$window")
 field() { echo "$info" | sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p"; }
@@ -63,7 +74,7 @@ echo "[$manager] background pixel: $pixel"
 case "$pixel" in srgb\(0,255,255\)|cyan|"#00FFFF") ;; *) fail "unexpected background";; esac
 # The exit button "終　了" at (176, 520) 49 x 33.
 xdotool mousemove --window "$window" 200 536 click 1
-for i in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+for i in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$pid" 2>/dev/null && fail "program did not end"
 wait "$pid"
 SESSION

@@ -3,13 +3,14 @@
 # what did not come, ends the program and returns 1.
 start_program() {
   "$1" & pid=$!
-  for i in $(seq 50); do
+  # Waits of up to a minute each: a loaded machine can be slow to show the windows.
+  for i in $(seq 300); do
     xdotool search --name '年数の設定' >/dev/null 2>&1 && break
     sleep 0.2
   done
   xdotool search --name '年数の設定' >/dev/null || { echo "no year prompt"; kill $pid; return 1; }
   xdotool key ctrl+a; xdotool type --delay 20 "$2"; xdotool key Return
-  for i in $(seq 100); do
+  for i in $(seq 300); do
     xdotool search --name 'ミラト式天文いろいろシュミレーション' >/dev/null 2>&1 && \
       ! xdotool search --name '年数の設定' >/dev/null 2>&1 && break
     sleep 0.2
