@@ -196,8 +196,15 @@ FrameAction ExamineFrame(ViewContext& view, const RowSearchStyle& style) {
 // inside the box with the discs apart; after the first contact, inside the box with the discs
 // touching, the greatest magnitude not passed and the lunar total phase neither beginning nor
 // ending.
+// The frame the fast search computed before the current one, for the line through both.
+struct EarlierFrame {
+  EclipseFrame frame;
+  double mjd = 0;
+  bool known = false;
+};
+
 void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame& computed,
-             const MoonAndSun& bodies) {
+             const MoonAndSun& bodies, EarlierFrame& earlier) {
   AppState& s = view.state;
   const double radiusSquared = style.minuteStepRadiusSquared;
   const SearchStep step = SearchStepAfter(s.frame, radiusSquared);
@@ -205,6 +212,8 @@ void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame&
   s.mjd = s.mjd + StepDays(step);
   if (view.search != SearchMethod::Fast) return;
   UnchangedFrames unchanged(computed, before, step, &bodies);
+  if (earlier.known) unchanged.After(earlier.frame, earlier.mjd, style.centre);
+  earlier = {computed, before, true};
   if (s.searchPhase == 0) {
     unchanged.OutsideApproachZone().SameStep(radiusSquared, false);
   } else if (s.searchPhase == 1) {
@@ -240,6 +249,7 @@ void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
     s.rowStarted = false;
     s.searchPhase = 0;
     MoonAndSun bodies{};
+    EarlierFrame earlier;
     ComputeFrame(view, style, bodies);
     FrameAction action;
     for (;;) {
@@ -251,7 +261,7 @@ void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
       }
       const EclipseFrame computed = s.frame;
       if ((action = ExamineFrame(view, style)) != FrameAction::Step) break;
-      Advance(view, style, computed, bodies);
+      Advance(view, style, computed, bodies, earlier);
       ComputeFrame(view, style, bodies);
     }
     if (action == FrameAction::ListFull || s.rowStarted) return;
@@ -265,6 +275,7 @@ const RowSearchStyle SOLAR_ROW_SEARCH{
     .geometryAt = SolarGeometryAt,
     .rawMagnitudeOf = RawSolarMagnitude,
     .magnitudeUnit = MagnitudeUnit::PrimaryDiameter,
+    .centre = FrameCentre::Observer,
     .setsBlackText = true,
     .maximumReset = MaximumReset::MagnitudeEveryAttempt,
     .marksRaisedMaximum = true,
@@ -278,6 +289,7 @@ const RowSearchStyle LUNAR_ROW_SEARCH{
     .geometryAt = LunarGeometryAt,
     .rawMagnitudeOf = RawLunarMagnitude,
     .magnitudeUnit = MagnitudeUnit::MoonDiameter,
+    .centre = FrameCentre::EarthCentre,
     .setsBlackText = false,
     .maximumReset = MaximumReset::AllOncePerCall,
     .marksRaisedMaximum = false,

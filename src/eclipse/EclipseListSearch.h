@@ -37,6 +37,7 @@ struct RowSearchStyle {
   EclipseFrame (*geometryAt)(const AppState& state, double mjd, MoonAndSun* bodies);
   double (*rawMagnitudeOf)(const EclipseFrame& frame);  // before the truncation to two decimals
   MagnitudeUnit magnitudeUnit;                          // the diameter rawMagnitudeOf counts in
+  FrameCentre centre;                                   // where the frame's Moon is seen from
   bool setsBlackText;  // the text colour set at every call (the lunar list keeps it)
   MaximumReset maximumReset;
   bool marksRaisedMaximum;         // searchPhase 3 when the greatest magnitude is raised

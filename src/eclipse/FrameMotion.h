@@ -36,6 +36,17 @@
 // safety factor 2), per minute a 60th of the hour's. The rates of a wrapped right-ascension
 // offset hold away from its wrap at +-10800 arcminutes, which the search keeps as one more
 // threshold.
+//
+// Second derivatives (DeriveAcceleration), for following the line through two computed frames:
+// steps 1 and 2 carried one derivative further (|f''| <= theta'^2 + |theta''| per term); the
+// Moon's acceleration across the line of sight from its tangential parts in full and its parts
+// along the geocentric direction through the parallax only; the observer's centripetal
+// acceleration (6.30 Earth radii/day turning at the sidereal rate) in full; then the direction's
+// acceleration in the (ra, dec) plane, ra'' <= (a + 2 ra' dec' sin dec) / cos dec and
+// dec'' <= a + ra'^2 sin dec. Within the centuries: 16.0 (dx) and 12.2 (dy) arcminutes per hour
+// squared for the solar frame, 1.65 and 0.70 for the lunar one (both bodies from the Earth's
+// centre); used twice over as well. On the line through frames at t0 and t1 a frame at t1 + s
+// lies within (A/2)(t1 - t0 + s) s of it.
 #include <optional>
 
 #include "eclipse/SearchSteps.h"
@@ -83,6 +94,16 @@ inline constexpr MotionPremises PREMISES_WITHIN_CENTURIES{
 
 // Steps 1 to 5 for the premises, without the safety factor: arcminutes per hour.
 FrameMotion DeriveMotion(const MotionPremises& premises);
+
+// The largest second derivatives of dx and of dy, arcminutes per hour squared, for the premises
+// (without the safety factor): steps 1 and 2 carried to the second derivatives, the Moon's
+// acceleration from its distance and direction, the observer's (6.30 Earth radii per day turning
+// at the sidereal rate) added, and the direction's acceleration in the (ra, dec) plane.
+struct OffsetAccelerations {
+  double dx, dy;                  // the solar frame's, the Moon seen from the observer
+  double geocentricDx, geocentricDy;  // the lunar frame's, both bodies from the Earth's centre
+};
+OffsetAccelerations DeriveAcceleration(const MotionPremises& premises);
 
 // The bodies' series sums at an instant at T, rebuilt from their geocentric positions.
 struct BodiesNow {

@@ -99,6 +99,9 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
   if (style.pointer == PointerRule::FromTheBox) shell.SetBusyPointer(false);
   bool hourglassShown = false;
   MoonAndSun bodies{};  // those of the last frame computed by the fast search
+  EclipseFrame earlier;  // and the frame it computed before, at earlierMjd
+  double earlierMjd = 0;
+  bool earlierKnown = false;
   for (;;) {
     EclipseFrame& f = s.frame;
     if (view.search == SearchMethod::Fast) {
@@ -151,6 +154,10 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
       // The frames after it that would be neither drawn nor clear the window, with the same
       // step and the same phase after it: searching outside the zone, or with the discs apart.
       UnchangedFrames unchanged(f, before, step, &bodies);
+      if (earlierKnown) unchanged.After(earlier, earlierMjd, style.centre);
+      earlier = f;
+      earlierMjd = before;
+      earlierKnown = true;
       if (s.searchPhase == 0) unchanged.OutsideApproachZone();
       else unchanged.DiscsApart();
       unchanged.SameStep(style.minuteStepRadiusSquared, false);
@@ -164,6 +171,7 @@ const ProgressStyle SOLAR_PROGRESS{
     .geometryAt = SolarGeometryAt,
     .drawFrame = kakudais,
     .minuteStepRadiusSquared = SOLAR_MINUTE_RADIUS_SQUARED,
+    .centre = FrameCentre::Observer,
     .phaseReset = PhaseReset::OnHourlyStep,
     .pointer = PointerRule::FromTheBox,
 };
@@ -173,6 +181,7 @@ const ProgressStyle LUNAR_PROGRESS{
     .geometryAt = LunarGeometryAt,
     .drawFrame = kakudaim,
     .minuteStepRadiusSquared = LUNAR_MINUTE_RADIUS_SQUARED,
+    .centre = FrameCentre::EarthCentre,
     .phaseReset = PhaseReset::AfterEveryStep,
     .pointer = PointerRule::WhileSearching,
 };

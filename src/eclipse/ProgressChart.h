@@ -3,6 +3,7 @@
 // eclipse in progress or searches on until it can. hikagami3 and gesshoku3, the steps as the
 // controller calls them, are declared with the other eclipse displays.
 #include "state/ViewContext.h"
+#include "eclipse/UnchangedFrames.h"
 #include "ephemeris/SunAndMoon.h"
 #include "state/EclipseFrame.h"
 
@@ -39,6 +40,7 @@ struct ProgressStyle {
   EclipseFrame (*geometryAt)(const AppState& state, double mjd, MoonAndSun* bodies);
   void (*drawFrame)(ViewContext& view);  // kakudais / kakudaim
   double minuteStepRadiusSquared;        // arcminutes squared: one-minute steps inside it
+  FrameCentre centre;                    // where the frame's Moon is seen from
   PhaseReset phaseReset;
   PointerRule pointer;
 };

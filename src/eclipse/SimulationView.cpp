@@ -28,6 +28,7 @@ struct SimulationStyle {
   EclipseFrame (*frameAt)(const AppState& state, double mjd);
   // The same without the time, with the geocentric bodies it was made from.
   EclipseFrame (*geometryAt)(const AppState& state, double mjd, MoonAndSun* bodies);
+  FrameCentre centre;  // where the frame's Moon is seen from
   void (*listRowSearch)(ViewContext& view);  // listMode 1
   bool hidesPauseButton;                      // Command1 hidden on entry, also for the list
   Palette discColor;                          // fill and outline of the central disc
@@ -155,6 +156,9 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
   view.shell.SetBusyPointer(true);
   if (s.searchPhase == 2) s.searchPhase = 0;
   MoonAndSun bodies{};
+  EclipseFrame earlier;  // the frame the fast search computed before, at earlierMjd
+  double earlierMjd = 0;
+  bool earlierKnown = false;
   for (;;) {
     if (view.search == SearchMethod::Fast) {
       // A frame searched past outside the zone has no time anybody reads, and the next frame's
@@ -183,6 +187,10 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
         if (view.search == SearchMethod::Fast) {
           // The hours after it that stay outside the zone, without computing them.
           UnchangedFrames unchanged(s.frame, before, step, &bodies);
+          if (earlierKnown) unchanged.After(earlier, earlierMjd, style.centre);
+          earlier = s.frame;
+          earlierMjd = before;
+          earlierKnown = true;
           unchanged.OutsideApproachZone().SameStep(0, false);
           s.mjd = AdvancedBy(s.mjd, step, unchanged.Count());
         }
@@ -202,6 +210,7 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
 constexpr SimulationStyle SOLAR_SIMULATION{
     .frameAt = SolarFrameAt,
     .geometryAt = SolarGeometryAt,
+    .centre = FrameCentre::Observer,
     .listRowSearch = hikagami2,
     .hidesPauseButton = true,
     .discColor = Palette::LightRed,  // the Sun
@@ -221,6 +230,7 @@ constexpr SimulationStyle SOLAR_SIMULATION{
 constexpr SimulationStyle LUNAR_SIMULATION{
     .frameAt = LunarFrameAt,
     .geometryAt = LunarGeometryAt,
+    .centre = FrameCentre::EarthCentre,
     .listRowSearch = gesshoku2,
     .hidesPauseButton = false,
     .discColor = Palette::Black,  // the umbra

@@ -17,7 +17,6 @@ constexpr double ROUNDING_ARCMIN = 1e-6;
 // The floored offsets' separation differs from the computed one by less than sqrt 2.
 constexpr double FLOOR_SLACK_ARCMIN = 1.5;
 // No search keeps more frames than this unchanged (a guard against an overflow of the count).
-constexpr long MOST_FRAMES = 1000000;
 
 }  // namespace
 
@@ -25,7 +24,8 @@ UnchangedFrames::UnchangedFrames(const EclipseFrame& frame, double mjd, SearchSt
                                  const MoonAndSun* bodies)
     : frame_(frame),
       separation_(std::sqrt(frame.dx * frame.dx + frame.dy * frame.dy)),
-      step_(step) {
+      step_(step),
+      mjd_(mjd) {
   if (step == SearchStep::Far) return;
   const double t = CenturiesSince1900(mjd);
   if (std::fabs(t) < FRAME_MOTION_CENTURIES - 1) {
@@ -47,6 +47,98 @@ UnchangedFrames::UnchangedFrames(const EclipseFrame& frame, double mjd, SearchSt
   }
   // The offsets must not reach the wrap.
   Keep(WRAP_ARCMIN - std::fabs(frame.dx), 1);
+  Require(Region::OffTheWrap);
+}
+
+void UnchangedFrames::Require(Region region, double level, double slack) {
+  if (conditionCount_ == MOST_THRESHOLDS) {
+    tooMany_ = true;
+    return;
+  }
+  conditions_[conditionCount_++] = {region, level, slack};
+}
+
+UnchangedFrames& UnchangedFrames::After(const EclipseFrame& earlier, double earlierMjd,
+                                        FrameCentre centre) {
+  // Within the centuries of the constant bound only, over at most two days without a wrap.
+  const double t = CenturiesSince1900(earlierMjd);
+  if (boundCount_ == 0 || !(std::fabs(t) < FRAME_MOTION_CENTURIES - 1)) return *this;
+  const double stepDays = StepDays(step_);
+  const double gap = (mjd_ - earlierMjd) / stepDays;  // in steps
+  const double offsetPerStep = bounds_[0].offsetPerStep;
+  if (!(gap > 0 && gap * stepDays <= 2) || !std::isfinite(earlier.dx) ||
+      !std::isfinite(earlier.dy) ||
+      std::max(std::fabs(earlier.dx), std::fabs(frame_.dx)) + gap * offsetPerStep >= WRAP_ARCMIN) {
+    return *this;
+  }
+  static const OffsetAccelerations accelerations = DeriveAcceleration(PREMISES_WITHIN_CENTURIES);
+  const double hours = StepHours(step_);
+  const double perStepSquared = FRAME_MOTION_SAFETY * hours * hours;
+  const bool observer = centre == FrameCentre::Observer;
+  accelerationX_ = perStepSquared * (observer ? accelerations.dx : accelerations.geocentricDx);
+  accelerationY_ = perStepSquared * (observer ? accelerations.dy : accelerations.geocentricDy);
+  slopeX_ = (frame_.dx - earlier.dx) / gap;
+  slopeY_ = (frame_.dy - earlier.dy) / gap;
+  gapSteps_ = gap;
+  onALine_ = true;
+  return *this;
+}
+
+bool UnchangedFrames::HoldsOnTheLine(long steps) const {
+  const double k = static_cast<double>(steps);
+  const double offsetReach = k * bounds_[0].offsetPerStep;
+  const double discs = k * bounds_[0].discsPerStep;
+  // The two frames' rounding makes the line's slope uncertain by 2 roundings over the gap.
+  const double rounding = ROUNDING_ARCMIN * (1 + 2 * k / gapSteps_);
+  const auto range = [&](double now, double slope, double acceleration, double& low, double& high) {
+    const double deviation = acceleration / 2 * (gapSteps_ + k) * k + rounding;
+    const double later = now + slope * k;
+    low = std::max(std::min(now, later) - deviation, now - offsetReach) - ROUNDING_ARCMIN;
+    high = std::min(std::max(now, later) + deviation, now + offsetReach) + ROUNDING_ARCMIN;
+  };
+  double xLow, xHigh, yLow, yHigh;
+  range(frame_.dx, slopeX_, accelerationX_, xLow, xHigh);
+  range(frame_.dy, slopeY_, accelerationY_, yLow, yHigh);
+  const double nearX = xLow > 0 ? xLow : xHigh < 0 ? -xHigh : 0;
+  const double nearY = yLow > 0 ? yLow : yHigh < 0 ? -yHigh : 0;
+  const double sLow =
+      std::max(std::hypot(nearX, nearY), separation_ - offsetReach - ROUNDING_ARCMIN);
+  const double sHigh =
+      std::min(std::hypot(std::max(std::fabs(xLow), std::fabs(xHigh)),
+                          std::max(std::fabs(yLow), std::fabs(yHigh))),
+               separation_ + offsetReach + ROUNDING_ARCMIN);
+  for (int i = 0; i < conditionCount_; ++i) {
+    const Condition& c = conditions_[i];
+    bool holds = false;
+    switch (c.region) {
+      case Region::OutsideZone:
+        holds = xHigh <= 0 || xLow >= 200 || yHigh <= -150 || yLow >= 150;
+        break;
+      case Region::InsideBox:
+        holds = xLow >= -250 && xHigh < 251 && yLow >= -200 && yHigh < 201;
+        break;
+      case Region::NotFarEast:
+        holds = xLow >= FAR_EAST_DX;
+        break;
+      case Region::OffTheWrap:
+        holds = std::max(std::fabs(xLow), std::fabs(xHigh)) < WRAP_ARCMIN;
+        break;
+      case Region::SeparationBelow:
+        holds = sHigh + c.slack < c.level;
+        break;
+      case Region::SeparationAbove:
+        holds = sLow - c.slack > c.level;
+        break;
+      case Region::MagnitudeBelow:
+        holds = sLow > c.level + discs * c.slack;
+        break;
+      case Region::MagnitudeAtOrAbove:
+        holds = sHigh < c.level - discs * c.slack;
+        break;
+    }
+    if (!holds) return false;
+  }
+  return true;
 }
 
 void UnchangedFrames::Keep(double margin, double offsets, double discs) {
@@ -59,6 +151,23 @@ void UnchangedFrames::Keep(double margin, double offsets, double discs) {
 
 long UnchangedFrames::Count() const {
   if (tooMany_) return 0;
+  const long byBound = CountByBound();
+  if (!onALine_ || !HoldsOnTheLine(byBound + 1)) return byBound;
+  // The boxes grow with the steps: double until one fails, then halve the gap.
+  long holds = byBound + 1, fails = 2 * holds;
+  while (fails < MOST_FRAMES && HoldsOnTheLine(fails)) {
+    holds = fails;
+    fails = 2 * fails;
+  }
+  fails = std::min(fails, MOST_FRAMES);
+  while (fails - holds > 1) {
+    const long middle = holds + (fails - holds) / 2;
+    (HoldsOnTheLine(middle) ? holds : fails) = middle;
+  }
+  return holds;
+}
+
+long UnchangedFrames::CountByBound() const {
   long best = 0;
   for (int b = 0; b < boundCount_; ++b) {
     const Bound& bound = bounds_[b];
@@ -86,6 +195,7 @@ UnchangedFrames& UnchangedFrames::OutsideApproachZone() {
   if (dy <= -150) margin = std::max(margin, -150 - dy);
   if (dy >= 150) margin = std::max(margin, dy - 150);
   Keep(margin, 1);
+  Require(Region::OutsideZone);
   return *this;
 }
 
@@ -93,12 +203,14 @@ UnchangedFrames& UnchangedFrames::InsideSearchBox() {
   // floor(x) < -250 exactly when x < -250, floor(x) > 250 exactly when x >= 251.
   const double dx = frame_.dx, dy = frame_.dy;
   Keep(std::min({dx + 250, 251 - dx, dy + 200, 201 - dy}), 1);
+  Require(Region::InsideBox);
   return *this;
 }
 
 UnchangedFrames& UnchangedFrames::SameStep(double minuteRadiusSquared, bool floored) {
   // A 13-day step follows floor(dx) < -200 exactly when dx < -200.
   Keep(frame_.dx - FAR_EAST_DX, 1);
+  Require(Region::NotFarEast);
   if (minuteRadiusSquared > 0) {
     const double radius = std::sqrt(minuteRadiusSquared);
     double separation = separation_, slack = 0;
@@ -109,6 +221,9 @@ UnchangedFrames& UnchangedFrames::SameStep(double minuteRadiusSquared, bool floo
     }
     const double margin = step_ == SearchStep::Minute ? radius - separation : separation - radius;
     Keep(margin - slack, 1);
+    // On the line, the box's separation against the radius, the floors' slack taken off.
+    Require(step_ == SearchStep::Minute ? Region::SeparationBelow : Region::SeparationAbove, radius,
+            floored ? 2 * FLOOR_SLACK_ARCMIN : 0);
   }
   return *this;
 }
@@ -128,11 +243,13 @@ UnchangedFrames& UnchangedFrames::DiscsApart() {
 
 UnchangedFrames& UnchangedFrames::MagnitudeBelow(double level, MagnitudeUnit unit) {
   Keep(separation_ - SeparationAtMagnitude(level, unit), 1, 1 + 2 * std::fabs(level));
+  Require(Region::MagnitudeBelow, SeparationAtMagnitude(level, unit), 1 + 2 * std::fabs(level));
   return *this;
 }
 
 UnchangedFrames& UnchangedFrames::MagnitudeAtOrAbove(double level, MagnitudeUnit unit) {
   Keep(SeparationAtMagnitude(level, unit) - separation_, 1, 1 + 2 * std::fabs(level));
+  Require(Region::MagnitudeAtOrAbove, SeparationAtMagnitude(level, unit), 1 + 2 * std::fabs(level));
   return *this;
 }
 

@@ -3,7 +3,10 @@
 // the same kind further, are certain to be handled exactly as it was, so that the search may move
 // mjd over them by the same additions without computing them. Each threshold a frame's handling
 // compares with gives a margin; a frame j steps on has moved at most j times the bound of
-// FrameMotion, so while that stays below every margin nothing can change.
+// FrameMotion, so while that stays below every margin nothing can change. Given the frame
+// computed before, the count may also follow the line through the two frames: a frame j steps on
+// lies within (A/2)(gap + j) j of it, A the bound on the offsets' second derivatives, and
+// nothing changes while that whole box stays clear of every threshold.
 #include "eclipse/SearchSteps.h"
 #include "ephemeris/SunAndMoon.h"
 #include "state/EclipseFrame.h"
@@ -12,6 +15,10 @@ namespace mirato {
 
 // What a magnitude is measured in: the diameter of the eclipsed disc (the Sun's) or the Moon's.
 enum class MagnitudeUnit { PrimaryDiameter, MoonDiameter };
+
+// Where the frame's Moon is seen from: the solar frame's observer, the lunar frame's Earth's
+// centre.
+enum class FrameCentre { Observer, EarthCentre };
 
 class UnchangedFrames {
  public:
@@ -36,6 +43,10 @@ class UnchangedFrames {
   UnchangedFrames& MagnitudeBelow(double level, MagnitudeUnit unit);
   UnchangedFrames& MagnitudeAtOrAbove(double level, MagnitudeUnit unit);
 
+  // The frame computed before this one (offsets not floored) at an earlier instant, and where
+  // both frames' Moon is seen from.
+  UnchangedFrames& After(const EclipseFrame& earlier, double earlierMjd, FrameCentre centre);
+
   // How many frames after this one keep everything named.
   long Count() const;
 
@@ -53,18 +64,40 @@ class UnchangedFrames {
   static constexpr int MOST_THRESHOLDS = 12;
   static constexpr int MOST_BOUNDS = 3;
 
+  // The same thresholds, for the boxes of the line through two frames.
+  enum class Region {
+    OutsideZone, InsideBox, NotFarEast, OffTheWrap, SeparationBelow, SeparationAbove,
+    MagnitudeBelow, MagnitudeAtOrAbove
+  };
+  struct Condition {
+    Region region;
+    double level;  // the radius, or the separation at the magnitude's level
+    double slack;  // taken off the separation's margin, or the level's weight on the radii
+  };
+  static constexpr long MOST_FRAMES = 1000000;
+
   void Keep(double margin, double offsets, double discs = 0);
+  void Require(Region region, double level = 0, double slack = 0);
+  long CountByBound() const;
+  // Whether every condition holds for all frames 1 to steps on the line.
+  bool HoldsOnTheLine(long steps) const;
   // The separation at which the raw magnitude is level.
   double SeparationAtMagnitude(double level, MagnitudeUnit unit) const;
 
   EclipseFrame frame_;
   double separation_;
   SearchStep step_;
+  double mjd_;
   Threshold thresholds_[MOST_THRESHOLDS];
   int thresholdCount_ = 0;
   bool tooMany_ = false;
   Bound bounds_[MOST_BOUNDS];
   int boundCount_ = 0;
+  Condition conditions_[MOST_THRESHOLDS];
+  int conditionCount_ = 0;
+  // The line through the two frames, per step, and the bound on the deviation from it.
+  bool onALine_ = false;
+  double slopeX_ = 0, slopeY_ = 0, gapSteps_ = 0, accelerationX_ = 0, accelerationY_ = 0;
 };
 
 // The fast search's move: mjd advanced by the given number of further steps of the kind, each

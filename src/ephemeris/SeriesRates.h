@@ -24,4 +24,10 @@ struct SeriesRates {
 SeriesRates MoonSeriesRates(double centuries);
 SeriesRates SunSeriesRates(double centuries);
 
+// The largest |V''|, |U''|, |W''| per day squared: each term's angle theta has |theta''| at most
+// 2 |quadratic| per century squared, so |f''| <= theta'^2 + |theta''|, and a term times T adds
+// 2 |c| theta' / 36525.
+SeriesRates MoonSeriesAccelerations(double centuries);
+SeriesRates SunSeriesAccelerations(double centuries);
+
 }  // namespace mirato

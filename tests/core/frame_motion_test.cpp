@@ -103,6 +103,35 @@ TEST(FrameMotion, FramesMoveLessThanTheDerivedBound) {
   }
 }
 
+// The offsets' second derivatives stay below the derived bound on the line through two frames:
+// second differences over spacings of one and three hours, the observer anywhere.
+TEST(FrameMotion, TheOffsetsCurveLessThanTheDerivedAcceleration) {
+  const OffsetAccelerations bound = DeriveAcceleration(PREMISES_WITHIN_CENTURIES);
+  std::printf("derived: dx'' %.3f, dy'' %.3f (observer), %.3f, %.3f (Earth's centre) per hour^2\n",
+              bound.dx, bound.dy, bound.geocentricDx, bound.geocentricDy);
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> longitude(-PI_VALUE, PI_VALUE);
+  std::uniform_real_distribution<double> latitude(-PI_VALUE / 2, PI_VALUE / 2);
+  for (int i = 0; i < 100000; ++i) {
+    const double mjd = RandomInstant(random), lon = longitude(random), lat = latitude(random);
+    for (const double hours : {1.0, 3.0}) {
+      const double h = hours / 24;
+      const EclipseFrame s0 = taiyou(mjd - h, lon, lat), s1 = taiyou(mjd, lon, lat),
+                         s2 = taiyou(mjd + h, lon, lat);
+      const EclipseFrame l0 = tuki(mjd - h), l1 = tuki(mjd), l2 = tuki(mjd + h);
+      const double squared = hours * hours;
+      if (std::max({std::fabs(s0.dx), std::fabs(s1.dx), std::fabs(s2.dx)}) < 10000) {
+        EXPECT_LE(std::fabs(s0.dx - 2 * s1.dx + s2.dx), bound.dx * squared) << mjd;
+        EXPECT_LE(std::fabs(s0.dy - 2 * s1.dy + s2.dy), bound.dy * squared) << mjd;
+      }
+      if (std::max({std::fabs(l0.dx), std::fabs(l1.dx), std::fabs(l2.dx)}) < 10000) {
+        EXPECT_LE(std::fabs(l0.dx - 2 * l1.dx + l2.dx), bound.geocentricDx * squared) << mjd;
+        EXPECT_LE(std::fabs(l0.dy - 2 * l1.dy + l2.dy), bound.geocentricDy * squared) << mjd;
+      }
+    }
+  }
+}
+
 // Beyond the centuries, the bound of the bodies' own premises over the next steps holds for the
 // frames' real motion there, up to where the series give no number.
 TEST(FrameMotion, FarFromTheCenturiesTheBodiesOwnPremisesBoundTheMotion) {
