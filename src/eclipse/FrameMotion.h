@@ -28,9 +28,11 @@
 //    distance changing at most r' + 6.30) and Sun, the lunar frame's Moon and umbra.
 //
 // Within 112 centuries of 1900 (years -9300 to 13100) the premises are r in 55..65, the Sun's
-// distance in 0.97..1.03 and every sine at most 0.52 (a test checks them over that span); there
-// the derivation gives 114.8 arcminutes per hour for the offsets and 0.107 for the radii, used as
-// the constants below. Beyond, where the series' T terms drive the Moon to declinations of 47 deg
+// distance in 0.97..1.03, the Moon's |sin dec| at most 0.52 (a test checks these over that span),
+// and from the sums of the tables' coefficients (|T| times those of the T terms) the Moon's
+// |b| <= 14.2 / (55 cos dec) <= 0.32, the Sun's |sin dec| <= 0.442 / 0.97 <= 0.46 and its
+// |b| <= 0.091 / (0.97 cos dec) <= 0.12; there the derivation gives 104.0 arcminutes per hour
+// for the offsets and 0.107 for the radii, used as the constants below. Beyond, where the series' T terms drive the Moon to declinations of 47 deg
 // and more, the fast search takes the premises from the frame's own bodies over the next few
 // steps (PremisesOver) and derives the bound for them. The search uses twice the bound (the
 // safety factor 2), per minute a 60th of the hour's. The rates of a wrapped right-ascension
@@ -43,8 +45,8 @@
 // along the geocentric direction through the parallax only; the observer's centripetal
 // acceleration (6.30 Earth radii/day turning at the sidereal rate) in full; then the direction's
 // acceleration in the (ra, dec) plane, ra'' <= (a + 2 ra' dec' sin dec) / cos dec and
-// dec'' <= a + ra'^2 sin dec. Within the centuries: 16.0 (dx) and 12.2 (dy) arcminutes per hour
-// squared for the solar frame, 1.65 and 0.70 for the lunar one (both bodies from the Earth's
+// dec'' <= a + ra'^2 sin dec. Within the centuries: 14.0 (dx) and 10.7 (dy) arcminutes per hour
+// squared for the solar frame, 1.08 and 0.70 for the lunar one (both bodies from the Earth's
 // centre); used twice over as well. On the line through frames at t0 and t1 a frame at t1 + s
 // lies within (A/2)(t1 - t0 + s) s of it.
 #include <optional>
@@ -56,7 +58,7 @@ namespace mirato {
 
 inline constexpr double FRAME_MOTION_SAFETY = 2;
 // Arcminutes per hour: the bounds of the derivation above.
-inline constexpr double DERIVED_OFFSET_PER_HOUR = 115;
+inline constexpr double DERIVED_OFFSET_PER_HOUR = 104;
 inline constexpr double DERIVED_DISCS_PER_HOUR = 0.107;
 // Centuries from 1900 within which the derivation holds; beyond, every frame is computed.
 inline constexpr double FRAME_MOTION_CENTURIES = 112;
@@ -90,7 +92,7 @@ struct MotionPremises {
 
 // The premises within FRAME_MOTION_CENTURIES.
 inline constexpr MotionPremises PREMISES_WITHIN_CENTURIES{
-    {55, 65, 0.52, 0.52}, {0.97, 1.03, 0.52, 0.52}, FRAME_MOTION_CENTURIES};
+    {55, 65, 0.52, 0.32}, {0.97, 1.03, 0.46, 0.12}, FRAME_MOTION_CENTURIES};
 
 // Steps 1 to 5 for the premises, without the safety factor: arcminutes per hour.
 FrameMotion DeriveMotion(const MotionPremises& premises);

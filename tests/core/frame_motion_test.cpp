@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <span>
 #include <utility>
 
 #include "constants/Constants.h"
@@ -16,15 +17,15 @@
 #include "eclipse/UnchangedFrames.h"
 #include "ephemeris/FundamentalArguments.h"
 #include "ephemeris/SeriesRates.h"
+#include "ephemeris/MoonSeries.h"
 #include "ephemeris/SeriesTerm.h"
+#include "ephemeris/SunSeries.h"
 #include "ephemeris/SunAndMoon.h"
 
 namespace mirato {
 namespace {
 
 constexpr double TMAX = FRAME_MOTION_CENTURIES;
-// The premises' sines within FRAME_MOTION_CENTURIES.
-constexpr double SINE_LIMIT = PREMISES_WITHIN_CENTURIES.moon.sineDec;
 
 TEST(FrameMotion, TheDerivationWithinTheCenturiesStaysBelowTheConstants) {
   const FrameMotion derived = DeriveMotion(PREMISES_WITHIN_CENTURIES);
@@ -56,20 +57,44 @@ double RandomInstant(std::mt19937_64& random) {
   return 15019.5 + centuries(random) * 36525;
 }
 
+// The premises that follow from the tables: the largest |w| and |v| are the sums of the
+// coefficients' magnitudes (|T| times those of the T terms).
+double MostOfSeries(std::span<const SeriesTerm> terms, double centuries) {
+  double most = 0;
+  for (const SeriesTerm& term : terms) {
+    if (term.kind != TermKind::Constant) {
+      most += std::fabs(term.coefficient) * (term.timesT ? centuries : 1);
+    }
+  }
+  return most;
+}
+
+TEST(FrameMotion, ThePremisesOnBAndTheSunsDeclinationFollowFromTheTables) {
+  using namespace series_tables;
+  const MotionPremises& p = PREMISES_WITHIN_CENTURIES;
+  const double cosMoon = std::sqrt(1 - p.moon.sineDec * p.moon.sineDec);
+  EXPECT_LE(MostOfSeries(MOON_W_SERIES, TMAX) / (p.moon.distanceMin * cosMoon), p.moon.sineB);
+  // The Sun's V has no constant; W's constant -0.000095 counts in full.
+  const double sunSine = MostOfSeries(SUN_V_SERIES, TMAX) / p.sun.distanceMin;
+  EXPECT_LE(sunSine, p.sun.sineDec);
+  const double sunW = MostOfSeries(SUN_W_SERIES, TMAX) + 0.000095;
+  EXPECT_LE(sunW / (p.sun.distanceMin * std::sqrt(1 - sunSine * sunSine)), p.sun.sineB);
+}
+
 TEST(FrameMotion, ThePremisesHoldWhereTheBoundIsUsed) {
   std::mt19937_64 random(12);
   for (int i = 0; i < 200000; ++i) {
     const double mjd = RandomInstant(random);
     const FundamentalArguments arguments = m8800(CenturiesSince1900(mjd));
-    const auto check = [&](const UvwSums& sums, double rMin, double rMax) {
+    const auto check = [&](const UvwSums& sums, const BodyPremises& premises) {
       const double r = std::sqrt(sums.u);
-      ASSERT_GE(r, rMin) << mjd;
-      ASSERT_LE(r, rMax) << mjd;
-      ASSERT_LE(std::fabs(sums.v / r), SINE_LIMIT) << mjd;
-      ASSERT_LE(std::fabs(sums.w / std::sqrt(sums.u - sums.v * sums.v)), SINE_LIMIT) << mjd;
+      ASSERT_GE(r, premises.distanceMin) << mjd;
+      ASSERT_LE(r, premises.distanceMax) << mjd;
+      ASSERT_LE(std::fabs(sums.v / r), premises.sineDec) << mjd;
+      ASSERT_LE(std::fabs(sums.w / std::sqrt(sums.u - sums.v * sums.v)), premises.sineB) << mjd;
     };
-    check(m9000(arguments), 55, 65);
-    check(m9500(arguments), 0.97, 1.03);
+    check(m9000(arguments), PREMISES_WITHIN_CENTURIES.moon);
+    check(m9500(arguments), PREMISES_WITHIN_CENTURIES.sun);
   }
 }
 
