@@ -200,6 +200,7 @@ FrameAction ExamineFrame(ViewContext& view, const RowSearchStyle& style) {
 struct EarlierFrame {
   EclipseFrame frame;
   double mjd = 0;
+  CentreOffsets centre{};  // its offsets from the Earth's centre
   bool known = false;
 };
 
@@ -212,8 +213,12 @@ void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame&
   s.mjd = s.mjd + StepDays(step);
   if (view.search != SearchMethod::Fast) return;
   UnchangedFrames unchanged(computed, before, step, &bodies);
-  if (earlier.known) unchanged.After(earlier.frame, earlier.mjd, style.centre);
-  earlier = {computed, before, true};
+  const CentreOffsets centre = GeocentricOffsets(bodies);
+  if (earlier.known) {
+    unchanged.After(earlier.frame, earlier.mjd, style.centre);
+    if (style.centre == FrameCentre::Observer) unchanged.AlsoFromTheCentre(earlier.centre, centre);
+  }
+  earlier = {computed, before, centre, true};
   if (s.searchPhase == 0) {
     unchanged.OutsideApproachZone().SameStep(radiusSquared, false);
   } else if (s.searchPhase == 1) {

@@ -48,7 +48,10 @@
 // dec'' <= a + ra'^2 sin dec. Within the centuries: 14.0 (dx) and 10.7 (dy) arcminutes per hour
 // squared for the solar frame, 1.08 and 0.70 for the lunar one (both bodies from the Earth's
 // centre); used twice over as well. On the line through frames at t0 and t1 a frame at t1 + s
-// lies within (A/2)(t1 - t0 + s) s of it.
+// lies within (A/2)(t1 - t0 + s) s of it. The observer's offsets are also the geocentric ones
+// (on their own, far straighter line) plus the parallax, which moves the Moon by at most
+// p = arcsin(1.0000036 / 55) in declination and 2 arcsin(sin(p/2) / cos dec) in right ascension,
+// so that it changes by at most twice that (and the safety factor) however long the span.
 #include <optional>
 
 #include "eclipse/SearchSteps.h"

@@ -101,6 +101,7 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
   MoonAndSun bodies{};  // those of the last frame computed by the fast search
   EclipseFrame earlier;  // and the frame it computed before, at earlierMjd
   double earlierMjd = 0;
+  CentreOffsets earlierCentre{};
   bool earlierKnown = false;
   for (;;) {
     EclipseFrame& f = s.frame;
@@ -154,9 +155,16 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
       // The frames after it that would be neither drawn nor clear the window, with the same
       // step and the same phase after it: searching outside the zone, or with the discs apart.
       UnchangedFrames unchanged(f, before, step, &bodies);
-      if (earlierKnown) unchanged.After(earlier, earlierMjd, style.centre);
+      const CentreOffsets centre = GeocentricOffsets(bodies);
+      if (earlierKnown) {
+        unchanged.After(earlier, earlierMjd, style.centre);
+        if (style.centre == FrameCentre::Observer) {
+          unchanged.AlsoFromTheCentre(earlierCentre, centre);
+        }
+      }
       earlier = f;
       earlierMjd = before;
+      earlierCentre = centre;
       earlierKnown = true;
       if (s.searchPhase == 0) unchanged.OutsideApproachZone();
       else unchanged.DiscsApart();

@@ -158,6 +158,7 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
   MoonAndSun bodies{};
   EclipseFrame earlier;  // the frame the fast search computed before, at earlierMjd
   double earlierMjd = 0;
+  CentreOffsets earlierCentre{};
   bool earlierKnown = false;
   for (;;) {
     if (view.search == SearchMethod::Fast) {
@@ -187,9 +188,16 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
         if (view.search == SearchMethod::Fast) {
           // The hours after it that stay outside the zone, without computing them.
           UnchangedFrames unchanged(s.frame, before, step, &bodies);
-          if (earlierKnown) unchanged.After(earlier, earlierMjd, style.centre);
+          const CentreOffsets centre = GeocentricOffsets(bodies);
+          if (earlierKnown) {
+            unchanged.After(earlier, earlierMjd, style.centre);
+            if (style.centre == FrameCentre::Observer) {
+              unchanged.AlsoFromTheCentre(earlierCentre, centre);
+            }
+          }
           earlier = s.frame;
           earlierMjd = before;
+          earlierCentre = centre;
           earlierKnown = true;
           unchanged.OutsideApproachZone().SameStep(0, false);
           s.mjd = AdvancedBy(s.mjd, step, unchanged.Count());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "constants/Constants.h"
+#include "eclipse/EclipseGeometry.h"
 #include "eclipse/FrameMotion.h"
 #include "ephemeris/FundamentalArguments.h"
 
@@ -84,6 +86,38 @@ UnchangedFrames& UnchangedFrames::After(const EclipseFrame& earlier, double earl
   return *this;
 }
 
+CentreOffsets GeocentricOffsets(const MoonAndSun& bodies) {
+  double sunRa = bodies.sun.ra;  // as the solar frame brings it into [0, 2 pi]
+  if (sunRa > 2 * PI_VALUE) sunRa = sunRa - 2 * PI_VALUE;
+  if (sunRa < 0) sunRa = sunRa + 2 * PI_VALUE;
+  return {RightAscensionOffset(bodies.moon.ra, sunRa),
+          (bodies.moon.dec - bodies.sun.dec) * DEG * 60};
+}
+
+UnchangedFrames& UnchangedFrames::AlsoFromTheCentre(const CentreOffsets& earlier,
+                                                    const CentreOffsets& now) {
+  if (!onALine_ || !std::isfinite(earlier.dx + earlier.dy + now.dx + now.dy)) return *this;
+  const double reach = gapSteps_ * bounds_[0].offsetPerStep;
+  if (std::max(std::fabs(earlier.dx), std::fabs(now.dx)) + reach >= WRAP_ARCMIN) return *this;
+  static const OffsetAccelerations accelerations = DeriveAcceleration(PREMISES_WITHIN_CENTURIES);
+  // The observer's Moon lies at most the parallax p = arcsin(1.0000036 / 55) from the
+  // geocentric one: in declination at most p, in right ascension at most
+  // 2 arcsin(sin(p/2) / cos dec) with |dec| up to arcsin 0.52 + p.
+  const double p = std::asin(1.0000036 / PREMISES_WITHIN_CENTURIES.moon.distanceMin);
+  const double cosDec = std::cos(std::asin(PREMISES_WITHIN_CENTURIES.moon.sineDec) + p);
+  const double arcmin = 60 * 180 / 3.141592653589793;
+  const double hours = StepHours(step_);
+  centreAccelerationX_ = FRAME_MOTION_SAFETY * hours * hours * accelerations.geocentricDx;
+  centreAccelerationY_ = FRAME_MOTION_SAFETY * hours * hours * accelerations.geocentricDy;
+  centreNow_ = now;
+  centreSlope_ = {(now.dx - earlier.dx) / gapSteps_, (now.dy - earlier.dy) / gapSteps_};
+  parallaxNow_ = {frame_.dx - now.dx, frame_.dy - now.dy};
+  parallaxReach_ = {FRAME_MOTION_SAFETY * 2 * 2 * std::asin(std::sin(p / 2) / cosDec) * arcmin,
+                    FRAME_MOTION_SAFETY * 2 * p * arcmin};
+  fromTheCentre_ = true;
+  return *this;
+}
+
 bool UnchangedFrames::HoldsOnTheLine(long steps) const {
   const double k = static_cast<double>(steps);
   const double offsetReach = k * bounds_[0].offsetPerStep;
@@ -99,6 +133,18 @@ bool UnchangedFrames::HoldsOnTheLine(long steps) const {
   double xLow, xHigh, yLow, yHigh;
   range(frame_.dx, slopeX_, accelerationX_, xLow, xHigh);
   range(frame_.dy, slopeY_, accelerationY_, yLow, yHigh);
+  if (fromTheCentre_) {
+    // The geocentric line (free of the wrap over the span) plus the parallax.
+    double cxLow, cxHigh, cyLow, cyHigh;
+    range(centreNow_.dx, centreSlope_.dx, centreAccelerationX_, cxLow, cxHigh);
+    range(centreNow_.dy, centreSlope_.dy, centreAccelerationY_, cyLow, cyHigh);
+    if (std::max(std::fabs(cxLow), std::fabs(cxHigh)) < WRAP_ARCMIN) {
+      xLow = std::max(xLow, cxLow + parallaxNow_.dx - parallaxReach_.dx);
+      xHigh = std::min(xHigh, cxHigh + parallaxNow_.dx + parallaxReach_.dx);
+      yLow = std::max(yLow, cyLow + parallaxNow_.dy - parallaxReach_.dy);
+      yHigh = std::min(yHigh, cyHigh + parallaxNow_.dy + parallaxReach_.dy);
+    }
+  }
   const double nearX = xLow > 0 ? xLow : xHigh < 0 ? -xHigh : 0;
   const double nearY = yLow > 0 ? yLow : yHigh < 0 ? -yHigh : 0;
   const double sLow =

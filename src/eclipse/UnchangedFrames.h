@@ -16,6 +16,13 @@ namespace mirato {
 // What a magnitude is measured in: the diameter of the eclipsed disc (the Sun's) or the Moon's.
 enum class MagnitudeUnit { PrimaryDiameter, MoonDiameter };
 
+// The offsets of the Moon from the Sun both seen from the Earth's centre, arcminutes, as the
+// solar frame would give them without the observer's parallax.
+struct CentreOffsets {
+  double dx, dy;
+};
+CentreOffsets GeocentricOffsets(const MoonAndSun& bodies);
+
 // Where the frame's Moon is seen from: the solar frame's observer, the lunar frame's Earth's
 // centre.
 enum class FrameCentre { Observer, EarthCentre };
@@ -46,6 +53,11 @@ class UnchangedFrames {
   // The frame computed before this one (offsets not floored) at an earlier instant, and where
   // both frames' Moon is seen from.
   UnchangedFrames& After(const EclipseFrame& earlier, double earlierMjd, FrameCentre centre);
+
+  // For the observer's frames: the geocentric offsets of the earlier frame and of this one. The
+  // observer's frame is the geocentric one (whose line curves far less) plus the parallax,
+  // which changes by at most twice its largest value: over long spans the better line.
+  UnchangedFrames& AlsoFromTheCentre(const CentreOffsets& earlier, const CentreOffsets& now);
 
   // How many frames after this one keep everything named.
   long Count() const;
@@ -98,6 +110,10 @@ class UnchangedFrames {
   // The line through the two frames, per step, and the bound on the deviation from it.
   bool onALine_ = false;
   double slopeX_ = 0, slopeY_ = 0, gapSteps_ = 0, accelerationX_ = 0, accelerationY_ = 0;
+  // The geocentric line, and the parallax now and its largest change.
+  bool fromTheCentre_ = false;
+  CentreOffsets centreNow_{}, centreSlope_{}, parallaxNow_{}, parallaxReach_{};
+  double centreAccelerationX_ = 0, centreAccelerationY_ = 0;
 };
 
 // The fast search's move: mjd advanced by the given number of further steps of the kind, each
