@@ -25,6 +25,7 @@
 namespace mirato {
 namespace {
 
+constexpr double RAD = 3.141592653589793 / 180;
 constexpr double TMAX = FRAME_MOTION_CENTURIES;
 
 TEST(FrameMotion, TheDerivationWithinTheCenturiesStaysBelowTheConstants) {
@@ -154,6 +155,26 @@ TEST(FrameMotion, TheOffsetsCurveLessThanTheDerivedAcceleration) {
         EXPECT_LE(std::fabs(l0.dy - 2 * l1.dy + l2.dy), bound.geocentricDy * squared) << mjd;
       }
     }
+  }
+}
+
+// The observer's offsets differ from the geocentric ones by at most the parallax: in right
+// ascension 2 arcsin(sin(p/2) / cos dec) (74.1 arcminutes), in declination p (62.5).
+TEST(FrameMotion, TheObserversOffsetsLieWithinTheParallaxOfTheGeocentricOnes) {
+  std::mt19937_64 random(9);
+  std::uniform_real_distribution<double> longitude(-PI_VALUE, PI_VALUE);
+  std::uniform_real_distribution<double> latitude(-PI_VALUE / 2, PI_VALUE / 2);
+  const double p = std::asin(1.0000036 / 55);
+  const double cosDec = std::cos(std::asin(0.52) + p);
+  const double arcmin = 60 / RAD;
+  for (int i = 0; i < 100000; ++i) {
+    const double mjd = RandomInstant(random);
+    MoonAndSun bodies;
+    const EclipseFrame frame = SolarFrameGeometry(mjd, longitude(random), latitude(random), &bodies);
+    const CentreOffsets centre = GeocentricOffsets(bodies);
+    if (std::fabs(frame.dx) > 10000) continue;  // the wrap
+    EXPECT_LE(std::fabs(frame.dx - centre.dx), 2 * std::asin(std::sin(p / 2) / cosDec) * arcmin);
+    EXPECT_LE(std::fabs(frame.dy - centre.dy), p * arcmin);
   }
 }
 
