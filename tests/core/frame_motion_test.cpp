@@ -170,7 +170,8 @@ TEST(FrameMotion, TheObserversOffsetsLieWithinTheParallaxOfTheGeocentricOnes) {
   for (int i = 0; i < 100000; ++i) {
     const double mjd = RandomInstant(random);
     MoonAndSun bodies;
-    const EclipseFrame frame = SolarFrameGeometry(mjd, longitude(random), latitude(random), &bodies);
+    const double lon = longitude(random), lat = latitude(random);
+    const EclipseFrame frame = SolarFrameGeometry(mjd, lon, lat, &bodies);
     const CentreOffsets centre = GeocentricOffsets(bodies);
     if (std::fabs(frame.dx) > 10000) continue;  // the wrap
     EXPECT_LE(std::fabs(frame.dx - centre.dx), 2 * std::asin(std::sin(p / 2) / cosDec) * arcmin);
