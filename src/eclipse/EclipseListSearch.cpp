@@ -227,7 +227,16 @@ void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame&
     const MagnitudeUnit unit = style.magnitudeUnit;
     unchanged.InsideSearchBox().SameStep(radiusSquared, true).MagnitudeAtOrAbove(0, unit);
     const bool lunarTotal = style.tracksTotalPhase;
-    if (!lunarTotal || s.totalPhase != 2) unchanged.MagnitudeBelow(s.rowMaxMagnitude, unit);
+    // At the greatest magnitude so far the frames after it raise it while the magnitude rises
+    // (up to and including the first frame computed again, so that no frame moved over is the
+    // greatest); past it they must stay below it.
+    if (!lunarTotal || s.totalPhase != 2) {
+      if (s.rawMagnitude == s.rowMaxMagnitude) {
+        unchanged.MagnitudeRising(unit);
+      } else {
+        unchanged.MagnitudeBelow(s.rowMaxMagnitude, unit);
+      }
+    }
     if (lunarTotal && s.totalPhase == 0) unchanged.MagnitudeBelow(TOTAL_MAGNITUDE, unit);
     if (lunarTotal && s.totalPhase == 1) unchanged.MagnitudeAtOrAbove(TOTAL_MAGNITUDE, unit);
   }

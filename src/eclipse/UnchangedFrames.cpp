@@ -118,10 +118,8 @@ UnchangedFrames& UnchangedFrames::AlsoFromTheCentre(const CentreOffsets& earlier
   return *this;
 }
 
-bool UnchangedFrames::HoldsOnTheLine(long steps) const {
-  const double k = static_cast<double>(steps);
+UnchangedFrames::Box UnchangedFrames::BoxOnTheLine(double k) const {
   const double offsetReach = k * bounds_[0].offsetPerStep;
-  const double discs = k * bounds_[0].discsPerStep;
   // The two frames' rounding makes the line's slope uncertain by 2 roundings over the gap.
   const double rounding = ROUNDING_ARCMIN * (1 + 2 * k / gapSteps_);
   const auto range = [&](double now, double slope, double acceleration, double& low, double& high) {
@@ -130,29 +128,87 @@ bool UnchangedFrames::HoldsOnTheLine(long steps) const {
     low = std::max(std::min(now, later) - deviation, now - offsetReach) - ROUNDING_ARCMIN;
     high = std::min(std::max(now, later) + deviation, now + offsetReach) + ROUNDING_ARCMIN;
   };
-  double xLow, xHigh, yLow, yHigh;
-  range(frame_.dx, slopeX_, accelerationX_, xLow, xHigh);
-  range(frame_.dy, slopeY_, accelerationY_, yLow, yHigh);
+  Box box;
+  range(frame_.dx, slopeX_, accelerationX_, box.xLow, box.xHigh);
+  range(frame_.dy, slopeY_, accelerationY_, box.yLow, box.yHigh);
   if (fromTheCentre_) {
     // The geocentric line (free of the wrap over the span) plus the parallax.
     double cxLow, cxHigh, cyLow, cyHigh;
     range(centreNow_.dx, centreSlope_.dx, centreAccelerationX_, cxLow, cxHigh);
     range(centreNow_.dy, centreSlope_.dy, centreAccelerationY_, cyLow, cyHigh);
     if (std::max(std::fabs(cxLow), std::fabs(cxHigh)) < WRAP_ARCMIN) {
-      xLow = std::max(xLow, cxLow + parallaxNow_.dx - parallaxReach_.dx);
-      xHigh = std::min(xHigh, cxHigh + parallaxNow_.dx + parallaxReach_.dx);
-      yLow = std::max(yLow, cyLow + parallaxNow_.dy - parallaxReach_.dy);
-      yHigh = std::min(yHigh, cyHigh + parallaxNow_.dy + parallaxReach_.dy);
+      box.xLow = std::max(box.xLow, cxLow + parallaxNow_.dx - parallaxReach_.dx);
+      box.xHigh = std::min(box.xHigh, cxHigh + parallaxNow_.dx + parallaxReach_.dx);
+      box.yLow = std::max(box.yLow, cyLow + parallaxNow_.dy - parallaxReach_.dy);
+      box.yHigh = std::min(box.yHigh, cyHigh + parallaxNow_.dy + parallaxReach_.dy);
     }
   }
-  const double nearX = xLow > 0 ? xLow : xHigh < 0 ? -xHigh : 0;
-  const double nearY = yLow > 0 ? yLow : yHigh < 0 ? -yHigh : 0;
-  const double sLow =
+  const double nearX = box.xLow > 0 ? box.xLow : box.xHigh < 0 ? -box.xHigh : 0;
+  const double nearY = box.yLow > 0 ? box.yLow : box.yHigh < 0 ? -box.yHigh : 0;
+  box.separationLow =
       std::max(std::hypot(nearX, nearY), separation_ - offsetReach - ROUNDING_ARCMIN);
-  const double sHigh =
-      std::min(std::hypot(std::max(std::fabs(xLow), std::fabs(xHigh)),
-                          std::max(std::fabs(yLow), std::fabs(yHigh))),
+  box.separationHigh =
+      std::min(std::hypot(std::max(std::fabs(box.xLow), std::fabs(box.xHigh)),
+                          std::max(std::fabs(box.yLow), std::fabs(box.yHigh))),
                separation_ + offsetReach + ROUNDING_ARCMIN);
+  return box;
+}
+
+// raw = (S - d) / (2 u), S the sum of the radii and u the unit radius, rises while
+// -d' > |S'| + (S - d) |u'| / u, both radii moving at most discsPerStep a step; d' is at most the
+// largest of e . (dx', dy') over the unit vectors e towards the box and the offsets' rates on the
+// line (their deviation from its slope at most A (gap + k) a step). A margin of ROUNDING_ARCMIN a
+// step keeps each computed rise above the rounding of the magnitudes.
+bool UnchangedFrames::SeparationFallsFastEnough(const Box& box, double k,
+                                                double unitRadius) const {
+  const double xLow = box.xLow, xHigh = box.xHigh, yLow = box.yLow, yHigh = box.yHigh;
+  const double separationLow = box.separationLow;
+  if (!onALine_ || (xLow <= 0 && xHigh >= 0 && yLow <= 0 && yHigh >= 0)) return false;
+  const double offsetPerStep = bounds_[0].offsetPerStep;
+  const double reachX = accelerationX_ * (gapSteps_ + k), reachY = accelerationY_ * (gapSteps_ + k);
+  const double uLow = std::max(slopeX_ - reachX, -offsetPerStep);
+  const double uHigh = std::min(slopeX_ + reachX, offsetPerStep);
+  const double wLow = std::max(slopeY_ - reachY, -offsetPerStep);
+  const double wHigh = std::min(slopeY_ + reachY, offsetPerStep);
+  // The directions towards the box, as angles around the direction of its centre.
+  const double cx = (xLow + xHigh) / 2, cy = (yLow + yHigh) / 2;
+  const double centre = std::atan2(cy, cx);
+  double from = 0, to = 0;
+  for (const double x : {xLow, xHigh}) {
+    for (const double y : {yLow, yHigh}) {
+      const double a = std::atan2(x * std::sin(-centre) + y * std::cos(-centre),
+                                  x * std::cos(-centre) - y * std::sin(-centre));
+      from = std::min(from, a);
+      to = std::max(to, a);
+    }
+  }
+  if (!(to - from < 3)) return false;
+  // The largest e . v over the angles and the corners v of the rates' rectangle.
+  double fastestRise = -1e300;
+  for (const double u : {uLow, uHigh}) {
+    for (const double w : {wLow, wHigh}) {
+      const double angleOfV = std::atan2(u * std::sin(-centre) + w * std::cos(-centre),
+                                         u * std::cos(-centre) - w * std::sin(-centre));
+      const double length = std::hypot(u, w);
+      const double best = angleOfV >= from && angleOfV <= to
+                              ? length
+                              : std::max(length * std::cos(angleOfV - from),
+                                         length * std::cos(angleOfV - to));
+      fastestRise = std::max(fastestRise, best);
+    }
+  }
+  const double discs = k * bounds_[0].discsPerStep;
+  const double sum = frame_.primaryRadius + frame_.moonRadius + discs;
+  const double overUnit = std::max(0.0, sum - separationLow) / (unitRadius - discs);
+  const double needed = bounds_[0].discsPerStep * (1 + overUnit) + ROUNDING_ARCMIN;
+  return unitRadius - discs > 0 && -fastestRise > needed;
+}
+
+bool UnchangedFrames::HoldsOnTheLine(long steps) const {
+  const Box box = BoxOnTheLine(static_cast<double>(steps));
+  const double discs = static_cast<double>(steps) * bounds_[0].discsPerStep;
+  const double xLow = box.xLow, xHigh = box.xHigh, yLow = box.yLow, yHigh = box.yHigh;
+  const double sLow = box.separationLow, sHigh = box.separationHigh;
   for (int i = 0; i < conditionCount_; ++i) {
     const Condition& c = conditions_[i];
     bool holds = false;
@@ -181,6 +237,13 @@ bool UnchangedFrames::HoldsOnTheLine(long steps) const {
       case Region::MagnitudeAtOrAbove:
         holds = sHigh < c.level - discs * c.slack;
         break;
+      case Region::MagnitudeRising: {
+        // Also the frame after the last one moved over must rise, so that none moved over is the
+        // greatest.
+        const Box next = BoxOnTheLine(static_cast<double>(steps + 1));
+        holds = SeparationFallsFastEnough(next, static_cast<double>(steps + 1), c.level);
+        break;
+      }
     }
     if (!holds) return false;
   }
@@ -290,6 +353,14 @@ UnchangedFrames& UnchangedFrames::DiscsApart() {
 UnchangedFrames& UnchangedFrames::MagnitudeBelow(double level, MagnitudeUnit unit) {
   Keep(separation_ - SeparationAtMagnitude(level, unit), 1, 1 + 2 * std::fabs(level));
   Require(Region::MagnitudeBelow, SeparationAtMagnitude(level, unit), 1 + 2 * std::fabs(level));
+  return *this;
+}
+
+UnchangedFrames& UnchangedFrames::MagnitudeRising(MagnitudeUnit unit) {
+  Keep(-1, 1);  // the bound alone cannot tell a rise
+  const double unitRadius =
+      unit == MagnitudeUnit::PrimaryDiameter ? frame_.primaryRadius : frame_.moonRadius;
+  Require(Region::MagnitudeRising, unitRadius);
   return *this;
 }
 

@@ -49,6 +49,10 @@ class UnchangedFrames {
   // The raw magnitude stays below (not above) level, or at or above it.
   UnchangedFrames& MagnitudeBelow(double level, MagnitudeUnit unit);
   UnchangedFrames& MagnitudeAtOrAbove(double level, MagnitudeUnit unit);
+  // The raw magnitude rises from each frame to the next (every one raises the greatest
+  // magnitude): the separation falls faster than the radii can make up. Only on the line through
+  // two frames (otherwise nothing is kept).
+  UnchangedFrames& MagnitudeRising(MagnitudeUnit unit);
 
   // The frame computed before this one (offsets not floored) at an earlier instant, and where
   // both frames' Moon is seen from.
@@ -79,7 +83,7 @@ class UnchangedFrames {
   // The same thresholds, for the boxes of the line through two frames.
   enum class Region {
     OutsideZone, InsideBox, NotFarEast, OffTheWrap, SeparationBelow, SeparationAbove,
-    MagnitudeBelow, MagnitudeAtOrAbove
+    MagnitudeBelow, MagnitudeAtOrAbove, MagnitudeRising
   };
   struct Condition {
     Region region;
@@ -93,6 +97,13 @@ class UnchangedFrames {
   long CountByBound() const;
   // Whether every condition holds for all frames 1 to steps on the line.
   bool HoldsOnTheLine(long steps) const;
+  // Where the frames 1 to k steps on may lie on the line: the offsets' ranges and the
+  // separation's.
+  struct Box {
+    double xLow, xHigh, yLow, yHigh, separationLow, separationHigh;
+  };
+  Box BoxOnTheLine(double k) const;
+  bool SeparationFallsFastEnough(const Box& box, double k, double unitRadius) const;
   // The separation at which the raw magnitude is level.
   double SeparationAtMagnitude(double level, MagnitudeUnit unit) const;
 

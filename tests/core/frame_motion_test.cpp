@@ -285,6 +285,21 @@ TEST(UnchangedFrames, MagnitudeLevelsAreSeparationsInTheirUnit) {
   EXPECT_EQ(above.MagnitudeBelow(0.5, MagnitudeUnit::PrimaryDiameter).Count(), 0);
 }
 
+// A Moon approaching the Sun's centre along dx at 0.5 arcminutes a minute: its magnitude rises
+// for some minutes on the line through two frames; without the earlier frame nothing is kept,
+// and a Moon receding keeps nothing either.
+TEST(UnchangedFrames, TheMagnitudeRisesOnlyOnTheLineAndWhileTheMoonApproaches) {
+  const double minute = StepDays(SearchStep::Minute);
+  UnchangedFrames alone(At(20, 1), MJD_2012, SearchStep::Minute);
+  EXPECT_EQ(alone.MagnitudeRising(MagnitudeUnit::PrimaryDiameter).Count(), 0);
+  UnchangedFrames approaching(At(20, 1), MJD_2012, SearchStep::Minute);
+  approaching.After(At(20.5, 1), MJD_2012 - minute, FrameCentre::EarthCentre);
+  EXPECT_GT(approaching.MagnitudeRising(MagnitudeUnit::PrimaryDiameter).Count(), 3);
+  UnchangedFrames receding(At(20, 1), MJD_2012, SearchStep::Minute);
+  receding.After(At(19.5, 1), MJD_2012 - minute, FrameCentre::EarthCentre);
+  EXPECT_EQ(receding.MagnitudeRising(MagnitudeUnit::PrimaryDiameter).Count(), 0);
+}
+
 TEST(UnchangedFrames, KeepsNothingWhereTheBoundDoesNotHoldOrTheFrameIsNoNumber) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double farFuture = 15019.5 + (FRAME_MOTION_CENTURIES + 1) * 36525;
