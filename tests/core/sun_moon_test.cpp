@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <random>
 #include <span>
 #include <utility>
 #include <vector>
@@ -224,6 +225,22 @@ TEST(MoonAndSunPosition, ByProductsMatchesTermByTerm) {
   }
   EXPECT_LE(worstAngle, 1e-12);
   EXPECT_LE(worstDistance, 1e-12);
+}
+
+// The same at random instants within 1.1 million days of 2000, the span of the searches' years.
+TEST(MoonAndSunPosition, ByProductsMatchesTermByTermAtRandomInstants) {
+  std::mt19937_64 random(2012);
+  std::uniform_real_distribution<double> days(-1.1e6, 1.1e6);
+  for (int i = 0; i < 20000; ++i) {
+    const double mjd = 51544.5 + days(random);
+    const MoonAndSun fast = MoonAndSunPosition(mjd);
+    const MoonAndSun plain = MoonAndSunPositionTermByTerm(mjd);
+    for (const auto& [f, p] : {std::pair(fast.moon, plain.moon), std::pair(fast.sun, plain.sun)}) {
+      ASSERT_LE(std::fabs(f.ra - p.ra), 1e-12) << mjd;
+      ASSERT_LE(std::fabs(f.dec - p.dec), 1e-12) << mjd;
+      ASSERT_LE(std::fabs(f.distance / p.distance - 1), 1e-12) << mjd;
+    }
+  }
 }
 
 }  // namespace
