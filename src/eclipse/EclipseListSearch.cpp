@@ -11,6 +11,7 @@
 
 #include "eclipse/ListColumns.h"
 #include "eclipse/EclipseGeometry.h"
+#include "eclipse/FastSearch.h"
 #include "eclipse/FrameOfView.h"
 #include "eclipse/SearchSteps.h"
 #include "eclipse/UnchangedFrames.h"
@@ -43,10 +44,10 @@ bool SteppedPast(const AppState& s, const EclipseFrame& frame) {
 // The rounded local time goes to the calendar fields, as every conversion of a date leaves it.
 // The fast search leaves out the time of a frame stepped past: the next frame's calendar fields
 // replace its own.
-void ComputeFrame(ViewContext& view, const RowSearchStyle& style, MoonAndSun& bodies) {
+void ComputeFrame(ViewContext& view, const RowSearchStyle& style, FastSearch* fast) {
   AppState& s = view.state;
-  if (view.search == SearchMethod::Fast) {
-    s.frame = style.geometryAt(s, s.mjd, &bodies);
+  if (fast != nullptr) {
+    s.frame = style.geometryAt(s, fast->SeriesAt(s.mjd), s.mjd, fast->Bodies());
     s.rawMagnitude = style.rawMagnitudeOf(s.frame);
     if (SteppedPast(s, s.frame)) return;
     s.frame.localTime = SplitLocalTime(s.mjd);
@@ -190,35 +191,14 @@ FrameAction ExamineFrame(ViewContext& view, const RowSearchStyle& style) {
   return FrameAction::Step;
 }
 
-// The step after a frame, on its offsets as they stand (floored once the zone was entered). The
-// fast search then moves over the frames that would be handled as this one was (computed is the
-// frame before the floor), each with the same step: searching, outside the zone; in the zone,
-// inside the box with the discs apart; after the first contact, inside the box with the discs
-// touching, the greatest magnitude not passed and the lunar total phase neither beginning nor
-// ending.
-// The frame the fast search computed before the current one, for the line through both.
-struct EarlierFrame {
-  EclipseFrame frame;
-  double mjd = 0;
-  CentreOffsets centre{};  // its offsets from the Earth's centre
-  bool known = false;
-};
-
-void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame& computed,
-             const MoonAndSun& bodies, EarlierFrame& earlier) {
-  AppState& s = view.state;
+// The thresholds on whose sides a frame's handling rests, in the phase of the search: searching,
+// outside the zone; in the zone, inside the box with the discs apart; after the first contact,
+// inside the box with the discs touching, the greatest magnitude not passed and the lunar total
+// phase neither beginning nor ending; and the same step after the frame. atMaximum: the frame
+// raised the greatest magnitude (a computed frame only).
+void KeepHandling(UnchangedFrames& unchanged, const AppState& s, const RowSearchStyle& style,
+                  bool atMaximum) {
   const double radiusSquared = style.minuteStepRadiusSquared;
-  const SearchStep step = SearchStepAfter(s.frame, radiusSquared);
-  const double before = s.mjd;
-  s.mjd = s.mjd + StepDays(step);
-  if (view.search != SearchMethod::Fast) return;
-  UnchangedFrames unchanged(computed, before, step, &bodies);
-  const CentreOffsets centre = GeocentricOffsets(bodies);
-  if (earlier.known) {
-    unchanged.After(earlier.frame, earlier.mjd, style.centre);
-    if (style.centre == FrameCentre::Observer) unchanged.AlsoFromTheCentre(earlier.centre, centre);
-  }
-  earlier = {computed, before, centre, true};
   if (s.searchPhase == 0) {
     unchanged.OutsideApproachZone().SameStep(radiusSquared, false);
   } else if (s.searchPhase == 1) {
@@ -231,7 +211,7 @@ void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame&
     // (up to and including the first frame computed again, so that no frame moved over is the
     // greatest); past it they must stay below it.
     if (!lunarTotal || s.totalPhase != 2) {
-      if (s.rawMagnitude == s.rowMaxMagnitude) {
+      if (atMaximum) {
         unchanged.MagnitudeRising(unit);
       } else {
         unchanged.MagnitudeBelow(s.rowMaxMagnitude, unit);
@@ -240,7 +220,39 @@ void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame&
     if (lunarTotal && s.totalPhase == 0) unchanged.MagnitudeBelow(TOTAL_MAGNITUDE, unit);
     if (lunarTotal && s.totalPhase == 1) unchanged.MagnitudeAtOrAbove(TOTAL_MAGNITUDE, unit);
   }
+}
+
+// The step after a frame, on its offsets as they stand (floored once the zone was entered). The
+// fast search then moves over the frames that would be handled as this one was (computed is the
+// frame before the floor), each with the same step.
+void Advance(ViewContext& view, const RowSearchStyle& style, const EclipseFrame& computed,
+             FastSearch* fast) {
+  AppState& s = view.state;
+  const SearchStep step = SearchStepAfter(s.frame, style.minuteStepRadiusSquared);
+  const double before = s.mjd;
+  s.mjd = s.mjd + StepDays(step);
+  if (fast == nullptr) return;
+  UnchangedFrames unchanged = fast->AfterComputed(computed, before, step);
+  KeepHandling(unchanged, s, style, s.rawMagnitude == s.rowMaxMagnitude);
   s.mjd = AdvancedBy(s.mjd, step, unchanged.Count());
+}
+
+// The fast search's probes after a step, in the phase of the search. While the greatest magnitude
+// rises the frames after it raise it too and are computed in full.
+void ProbeOn(ViewContext& view, const RowSearchStyle& style, FastSearch& fast) {
+  AppState& s = view.state;
+  const bool mayRaise = !style.tracksTotalPhase || s.totalPhase != 2;
+  if (s.searchPhase >= 2 && mayRaise && s.rawMagnitude == s.rowMaxMagnitude) return;
+  const auto stepAfter = [&](const EclipseFrame& frame) {
+    EclipseFrame handled = frame;  // as ExamineFrame leaves it for the step
+    if (s.searchPhase != 0) {
+      handled.dx = std::floor(handled.dx);
+      handled.dy = std::floor(handled.dy);
+    }
+    return SearchStepAfter(handled, style.minuteStepRadiusSquared);
+  };
+  const auto keep = [&](UnchangedFrames& unchanged) { KeepHandling(unchanged, s, style, false); };
+  fast.ProbeOn(style.probeAt, s, s.mjd, stepAfter, keep, [](SearchStep) { return true; });
 }
 
 }  // namespace
@@ -257,14 +269,15 @@ void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
     s.rowMaxMinute = 0;
   }
   if (style.tracksTotalPhase) s.totalPhase = 0;
+  std::optional<FastSearch> fastSearch;
+  if (view.search == SearchMethod::Fast) fastSearch.emplace(style.centre);
+  FastSearch* fast = fastSearch ? &*fastSearch : nullptr;
   for (;;) {
     view.shell.SetBusyPointer(true);
     if (style.maximumReset == MaximumReset::MagnitudeEveryAttempt) s.rowMaxMagnitude = 0;
     s.rowStarted = false;
     s.searchPhase = 0;
-    MoonAndSun bodies{};
-    EarlierFrame earlier;
-    ComputeFrame(view, style, bodies);
+    ComputeFrame(view, style, fast);
     FrameAction action;
     for (;;) {
       if (!IsNumberFrame(s.frame)) {
@@ -275,8 +288,9 @@ void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
       }
       const EclipseFrame computed = s.frame;
       if ((action = ExamineFrame(view, style)) != FrameAction::Step) break;
-      Advance(view, style, computed, bodies, earlier);
-      ComputeFrame(view, style, bodies);
+      Advance(view, style, computed, fast);
+      if (fast != nullptr) ProbeOn(view, style, *fast);
+      ComputeFrame(view, style, fast);
     }
     if (action == FrameAction::ListFull || s.rowStarted) return;
     s.mjd = style.noContactJump == NoContactJump::ThirteenDaysOn ? s.mjd + STEP_FAR
@@ -287,6 +301,7 @@ void RunRowSearch(ViewContext& view, const RowSearchStyle& style) {
 const RowSearchStyle SOLAR_ROW_SEARCH{
     .frameAt = SolarFrameAt,
     .geometryAt = SolarGeometryAt,
+    .probeAt = SolarProbeAt,
     .rawMagnitudeOf = RawSolarMagnitude,
     .magnitudeUnit = MagnitudeUnit::PrimaryDiameter,
     .centre = FrameCentre::Observer,
@@ -301,6 +316,7 @@ const RowSearchStyle SOLAR_ROW_SEARCH{
 const RowSearchStyle LUNAR_ROW_SEARCH{
     .frameAt = LunarFrameAt,
     .geometryAt = LunarGeometryAt,
+    .probeAt = LunarProbeAt,
     .rawMagnitudeOf = RawLunarMagnitude,
     .magnitudeUnit = MagnitudeUnit::MoonDiameter,
     .centre = FrameCentre::EarthCentre,

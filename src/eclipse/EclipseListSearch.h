@@ -2,8 +2,12 @@
 // The row searches of the eclipse lists: each call searches on from mjd for the next eclipse in
 // which the discs touch and adds its row to the list on the window. The simulation views hand
 // over to them when listMode is 1.
+#include <optional>
+
 #include "state/ViewContext.h"
+#include "eclipse/FrameProbe.h"
 #include "eclipse/UnchangedFrames.h"
+#include "ephemeris/JointSeries.h"
 #include "state/EclipseFrame.h"
 
 namespace mirato {
@@ -33,8 +37,14 @@ enum class NoContactJump {
 
 struct RowSearchStyle {
   EclipseFrame (*frameAt)(const AppState& state, double mjd);
-  // The same without the time, with the geocentric bodies it was made from.
-  EclipseFrame (*geometryAt)(const AppState& state, double mjd, MoonAndSun* bodies);
+  // The same without the time, from the series at mjd, with the geocentric bodies it was made
+  // from (the fast search).
+  EclipseFrame (*geometryAt)(const AppState& state, JointSeries& series, double mjd,
+                             MoonAndSun* bodies);
+  // Its probe from the sums expanded around a frame computed in full (the fast search, for the
+  // frames it only steps past).
+  std::optional<FrameProbe> (*probeAt)(const AppState& state, const SumsExpansion& near,
+                                       double mjd);
   double (*rawMagnitudeOf)(const EclipseFrame& frame);  // before the truncation to two decimals
   MagnitudeUnit magnitudeUnit;                          // the diameter rawMagnitudeOf counts in
   FrameCentre centre;                                   // where the frame's Moon is seen from

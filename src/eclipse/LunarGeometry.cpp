@@ -2,20 +2,21 @@
 #include <cmath>
 
 #include "constants/Constants.h"
+#include "eclipse/DiscSizes.h"
 #include "eclipse/EclipseGeometry.h"
+#include "ephemeris/JointSeries.h"
 #include "ephemeris/SunAndMoon.h"
 
 namespace mirato {
-namespace {
-
-constexpr double MOON_RADIUS_KM = 1738;      // the lunar frame's; the solar frame uses 1738.68
-// The umbra's radius at the Moon's distance over the Moon's horizontal parallax.
-constexpr double UMBRA_PER_PARALLAX = 0.76;
-
-}  // namespace
 
 EclipseFrame LunarFrameGeometry(double mjd, MoonAndSun* bodiesUsed) {
-  const MoonAndSun bodies = MoonAndSunPosition(mjd);  // the Moon first, one set of arguments
+  JointSeries series(mjd);
+  return LunarFrameGeometry(series, bodiesUsed);
+}
+
+EclipseFrame LunarFrameGeometry(JointSeries& series, MoonAndSun* bodiesUsed) {
+  // The Moon first, one set of arguments (MoonAndSunPosition).
+  const MoonAndSun bodies = PositionsOf(series.Arguments(), series.Sums());
   if (bodiesUsed != nullptr) *bodiesUsed = bodies;
 
   // The umbra's centre, opposite the Sun. The Moon's right ascension is used as it comes.
@@ -28,7 +29,7 @@ EclipseFrame LunarFrameGeometry(double mjd, MoonAndSun* bodiesUsed) {
   frame.dy = (bodies.moon.dec - umbraDec) * DEG * 60;
   const double moonKm = bodies.moon.distance * EARTH_RADIUS_KM;
   frame.primaryRadius = UMBRA_PER_PARALLAX * std::atan(EARTH_RADIUS_KM / moonKm) * DEG * 60;
-  frame.moonRadius = std::atan(MOON_RADIUS_KM / moonKm) * DEG * 60;
+  frame.moonRadius = std::atan(LUNAR_FRAME_MOON_RADIUS_KM / moonKm) * DEG * 60;
   frame.magnitude = LunarMagnitude(frame);
   return frame;
 }

@@ -8,10 +8,12 @@
 #include "eclipse/ProgressChart.h"
 
 #include <cmath>
+#include <optional>
 
 #include "eclipse/ColumnPosition.h"
 #include "eclipse/EclipseGeometry.h"
 #include "eclipse/EclipseViews.h"
+#include "eclipse/FastSearch.h"
 #include "eclipse/FrameOfView.h"
 #include "eclipse/SearchSteps.h"
 #include "eclipse/UnchangedFrames.h"
@@ -92,23 +94,28 @@ void kakudaim(ViewContext& view) {
   canvas.PrintItems({MAGNITUDE_LABEL, NumberItem(f.magnitude)}, Ending::None);
 }
 
+// The phase after a step from a frame in the given phase (searchPhase 0 again after an hourly
+// step, or after every step, as the style has it).
+std::uint8_t PhaseAfterStep(const ProgressStyle& style, std::uint8_t phase, SearchStep step) {
+  if (step == SearchStep::Hour && style.phaseReset == PhaseReset::OnHourlyStep) return 0;
+  if (style.phaseReset == PhaseReset::AfterEveryStep) return 0;
+  return phase;
+}
+
 // The search and the frames, one step per call. mjd advances by repeated addition.
 void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
   AppState& s = view.state;
   Shell& shell = view.shell;
   if (style.pointer == PointerRule::FromTheBox) shell.SetBusyPointer(false);
   bool hourglassShown = false;
-  MoonAndSun bodies{};  // those of the last frame computed by the fast search
-  EclipseFrame earlier;  // and the frame it computed before, at earlierMjd
-  double earlierMjd = 0;
-  CentreOffsets earlierCentre{};
-  bool earlierKnown = false;
+  std::optional<FastSearch> fast;
+  if (view.search == SearchMethod::Fast) fast.emplace(style.centre);
   for (;;) {
     EclipseFrame& f = s.frame;
-    if (view.search == SearchMethod::Fast) {
+    if (fast) {
       // A frame searched past (outside the zone, or the discs apart after it) has no time
       // anybody reads, and the next frame's calendar fields replace its own.
-      f = style.geometryAt(s, s.mjd, &bodies);
+      f = style.geometryAt(s, fast->SeriesAt(s.mjd), s.mjd, fast->Bodies());
       const bool searchedPast = s.searchPhase == 0 ? !InApproachZone(f) : f.magnitude < 0;
       if (!searchedPast || !IsNumberFrame(f)) {
         f.localTime = SplitLocalTime(s.mjd);
@@ -149,27 +156,28 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
     const SearchStep step = SearchStepAfter(f, style.minuteStepRadiusSquared);
     const double before = s.mjd;
     s.mjd = s.mjd + StepDays(step);
-    if (step == SearchStep::Hour && style.phaseReset == PhaseReset::OnHourlyStep) s.searchPhase = 0;
-    if (style.phaseReset == PhaseReset::AfterEveryStep) s.searchPhase = 0;
-    if (view.search == SearchMethod::Fast) {
+    s.searchPhase = PhaseAfterStep(style, s.searchPhase, step);
+    if (fast) {
       // The frames after it that would be neither drawn nor clear the window, with the same
-      // step and the same phase after it: searching outside the zone, or with the discs apart.
-      UnchangedFrames unchanged(f, before, step, &bodies);
-      const CentreOffsets centre = GeocentricOffsets(bodies);
-      if (earlierKnown) {
-        unchanged.After(earlier, earlierMjd, style.centre);
-        if (style.centre == FrameCentre::Observer) {
-          unchanged.AlsoFromTheCentre(earlierCentre, centre);
-        }
-      }
-      earlier = f;
-      earlierMjd = before;
-      earlierCentre = centre;
-      earlierKnown = true;
-      if (s.searchPhase == 0) unchanged.OutsideApproachZone();
-      else unchanged.DiscsApart();
-      unchanged.SameStep(style.minuteStepRadiusSquared, false);
+      // step and the same phase after it: searching outside the zone, or with the discs apart;
+      // then those after them whose probes show the same.
+      const auto keep = [&](UnchangedFrames& unchanged) {
+        if (s.searchPhase == 0) unchanged.OutsideApproachZone();
+        else unchanged.DiscsApart();
+        unchanged.SameStep(style.minuteStepRadiusSquared, false);
+      };
+      UnchangedFrames unchanged = fast->AfterComputed(f, before, step);
+      keep(unchanged);
       s.mjd = AdvancedBy(s.mjd, step, unchanged.Count());
+      // A probed frame is handled in the phase the frames moved over have; its step must leave
+      // that phase as it is, so that the frames after it are handled in it too.
+      const auto stepAfter = [&](const EclipseFrame& frame) {
+        return SearchStepAfter(frame, style.minuteStepRadiusSquared);
+      };
+      const auto keepsPhase = [&](SearchStep probeStep) {
+        return PhaseAfterStep(style, s.searchPhase, probeStep) == s.searchPhase;
+      };
+      fast->ProbeOn(style.probeAt, s, s.mjd, stepAfter, keep, keepsPhase);
     }
   }
 }
@@ -177,6 +185,7 @@ void RunProgressStep(ViewContext& view, const ProgressStyle& style) {
 const ProgressStyle SOLAR_PROGRESS{
     .frameAt = SolarFrameAt,
     .geometryAt = SolarGeometryAt,
+    .probeAt = SolarProbeAt,
     .drawFrame = kakudais,
     .minuteStepRadiusSquared = SOLAR_MINUTE_RADIUS_SQUARED,
     .centre = FrameCentre::Observer,
@@ -187,6 +196,7 @@ const ProgressStyle SOLAR_PROGRESS{
 const ProgressStyle LUNAR_PROGRESS{
     .frameAt = LunarFrameAt,
     .geometryAt = LunarGeometryAt,
+    .probeAt = LunarProbeAt,
     .drawFrame = kakudaim,
     .minuteStepRadiusSquared = LUNAR_MINUTE_RADIUS_SQUARED,
     .centre = FrameCentre::EarthCentre,

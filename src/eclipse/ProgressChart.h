@@ -3,7 +3,9 @@
 // eclipse in progress or searches on until it can. hikagami3 and gesshoku3, the steps as the
 // controller calls them, are declared with the other eclipse displays.
 #include "state/ViewContext.h"
+#include "eclipse/FastSearch.h"
 #include "eclipse/UnchangedFrames.h"
+#include "ephemeris/JointSeries.h"
 #include "ephemeris/SunAndMoon.h"
 #include "state/EclipseFrame.h"
 
@@ -36,8 +38,11 @@ enum class PointerRule {
 
 struct ProgressStyle {
   EclipseFrame (*frameAt)(const AppState& state, double mjd);
-  // The same without the time, with the geocentric bodies it was made from.
-  EclipseFrame (*geometryAt)(const AppState& state, double mjd, MoonAndSun* bodies);
+  // The same without the time, from the series at mjd, with the geocentric bodies it was made
+  // from (the fast search).
+  EclipseFrame (*geometryAt)(const AppState& state, JointSeries& series, double mjd,
+                             MoonAndSun* bodies);
+  ProbeFunction probeAt;  // its probe (the fast search)
   void (*drawFrame)(ViewContext& view);  // kakudais / kakudaim
   double minuteStepRadiusSquared;        // arcminutes squared: one-minute steps inside it
   FrameCentre centre;                    // where the frame's Moon is seen from

@@ -4,10 +4,12 @@
 // One routine serves both views; every point in which they differ is a field of SimulationStyle.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "eclipse/EclipseGeometry.h"
 #include "eclipse/EclipseListSearch.h"
 #include "eclipse/EclipseViews.h"
+#include "eclipse/FastSearch.h"
 #include "eclipse/FrameOfView.h"
 #include "eclipse/GregorianNote.h"
 #include "eclipse/SearchSteps.h"
@@ -26,8 +28,11 @@ enum class DiscLabelInk {
 
 struct SimulationStyle {
   EclipseFrame (*frameAt)(const AppState& state, double mjd);
-  // The same without the time, with the geocentric bodies it was made from.
-  EclipseFrame (*geometryAt)(const AppState& state, double mjd, MoonAndSun* bodies);
+  // The same without the time, from the series at mjd, with the geocentric bodies it was made
+  // from (the fast search).
+  EclipseFrame (*geometryAt)(const AppState& state, JointSeries& series, double mjd,
+                             MoonAndSun* bodies);
+  ProbeFunction probeAt;  // its probe (the fast search)
   FrameCentre centre;  // where the frame's Moon is seen from
   void (*listRowSearch)(ViewContext& view);  // listMode 1
   bool hidesPauseButton;                      // Command1 hidden on entry, also for the list
@@ -155,16 +160,13 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
 
   view.shell.SetBusyPointer(true);
   if (s.searchPhase == 2) s.searchPhase = 0;
-  MoonAndSun bodies{};
-  EclipseFrame earlier;  // the frame the fast search computed before, at earlierMjd
-  double earlierMjd = 0;
-  CentreOffsets earlierCentre{};
-  bool earlierKnown = false;
+  std::optional<FastSearch> fast;
+  if (view.search == SearchMethod::Fast) fast.emplace(style.centre);
   for (;;) {
-    if (view.search == SearchMethod::Fast) {
+    if (fast) {
       // A frame searched past outside the zone has no time anybody reads, and the next frame's
       // calendar fields replace its own.
-      s.frame = style.geometryAt(s, s.mjd, &bodies);
+      s.frame = style.geometryAt(s, fast->SeriesAt(s.mjd), s.mjd, fast->Bodies());
       const bool searchedPast =
           s.searchPhase != 1 && IsNumberFrame(s.frame) && !InApproachZone(s.frame);
       if (!searchedPast) s.frame.localTime = SplitLocalTime(s.mjd);
@@ -182,25 +184,18 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
     }
     if (s.searchPhase != 1) {
       if (!InApproachZone(s.frame)) {
-        const SearchStep step = s.frame.dx < FAR_EAST_DX ? SearchStep::Far : SearchStep::Hour;
+        const SearchStep step = SearchStepAfter(s.frame, 0);  // 13 days or an hour
         const double before = s.mjd;
         s.mjd = s.mjd + StepDays(step);
-        if (view.search == SearchMethod::Fast) {
-          // The hours after it that stay outside the zone, without computing them.
-          UnchangedFrames unchanged(s.frame, before, step, &bodies);
-          const CentreOffsets centre = GeocentricOffsets(bodies);
-          if (earlierKnown) {
-            unchanged.After(earlier, earlierMjd, style.centre);
-            if (style.centre == FrameCentre::Observer) {
-              unchanged.AlsoFromTheCentre(earlierCentre, centre);
-            }
-          }
-          earlier = s.frame;
-          earlierMjd = before;
-          earlierCentre = centre;
-          earlierKnown = true;
-          unchanged.OutsideApproachZone().SameStep(0, false);
+        if (fast) {
+          // The hours after it that stay outside the zone, without computing them, and those
+          // after them whose probes show them outside.
+          const auto keep = [](UnchangedFrames& u) { u.OutsideApproachZone().SameStep(0, false); };
+          UnchangedFrames unchanged = fast->AfterComputed(s.frame, before, step);
+          keep(unchanged);
           s.mjd = AdvancedBy(s.mjd, step, unchanged.Count());
+          const auto stepAfter = [](const EclipseFrame& f) { return SearchStepAfter(f, 0); };
+          fast->ProbeOn(style.probeAt, s, s.mjd, stepAfter, keep, [](SearchStep) { return true; });
         }
         continue;
       }
@@ -218,6 +213,7 @@ void RunSimulation(ViewContext& view, const SimulationStyle& style) {
 constexpr SimulationStyle SOLAR_SIMULATION{
     .frameAt = SolarFrameAt,
     .geometryAt = SolarGeometryAt,
+    .probeAt = SolarProbeAt,
     .centre = FrameCentre::Observer,
     .listRowSearch = hikagami2,
     .hidesPauseButton = true,
@@ -238,6 +234,7 @@ constexpr SimulationStyle SOLAR_SIMULATION{
 constexpr SimulationStyle LUNAR_SIMULATION{
     .frameAt = LunarFrameAt,
     .geometryAt = LunarGeometryAt,
+    .probeAt = LunarProbeAt,
     .centre = FrameCentre::EarthCentre,
     .listRowSearch = gesshoku2,
     .hidesPauseButton = false,

@@ -18,16 +18,25 @@ constexpr double WRAP_ARCMIN = 10800;
 constexpr double ROUNDING_ARCMIN = 1e-6;
 // The floored offsets' separation differs from the computed one by less than sqrt 2.
 constexpr double FLOOR_SLACK_ARCMIN = 1.5;
+
+// The length of (x, y): its rounding (parts in 1e16 of at most some thousand arcminutes) lies
+// far inside ROUNDING_ARCMIN, so the plain root serves where the margins are compared.
+double Length(double x, double y) { return std::sqrt(x * x + y * y); }
+
 // No search keeps more frames than this unchanged (a guard against an overflow of the count).
 
 }  // namespace
 
 UnchangedFrames::UnchangedFrames(const EclipseFrame& frame, double mjd, SearchStep step,
-                                 const MoonAndSun* bodies)
+                                 const MoonAndSun* bodies, FrameUncertainty uncertainty)
     : frame_(frame),
+      uncertainty_(uncertainty),
       separation_(std::sqrt(frame.dx * frame.dx + frame.dy * frame.dy)),
       step_(step),
       mjd_(mjd) {
+  // The offsets must not reach the wrap.
+  Keep(WRAP_ARCMIN - std::fabs(frame.dx), 1);
+  Require(Region::OffTheWrap);
   if (step == SearchStep::Far) return;
   const double t = CenturiesSince1900(mjd);
   if (std::fabs(t) < FRAME_MOTION_CENTURIES - 1) {
@@ -47,9 +56,6 @@ UnchangedFrames::UnchangedFrames(const EclipseFrame& frame, double mjd, SearchSt
                                 FRAME_MOTION_SAFETY * motion.discs * hours, steps};
     }
   }
-  // The offsets must not reach the wrap.
-  Keep(WRAP_ARCMIN - std::fabs(frame.dx), 1);
-  Require(Region::OffTheWrap);
 }
 
 void UnchangedFrames::Require(Region region, double level, double slack) {
@@ -61,7 +67,7 @@ void UnchangedFrames::Require(Region region, double level, double slack) {
 }
 
 UnchangedFrames& UnchangedFrames::After(const EclipseFrame& earlier, double earlierMjd,
-                                        FrameCentre centre) {
+                                        FrameCentre centre, FrameUncertainty earlierUncertainty) {
   // Within the centuries of the constant bound only, over at most two days without a wrap.
   const double t = CenturiesSince1900(earlierMjd);
   if (boundCount_ == 0 || !(std::fabs(t) < FRAME_MOTION_CENTURIES - 1)) return *this;
@@ -70,9 +76,13 @@ UnchangedFrames& UnchangedFrames::After(const EclipseFrame& earlier, double earl
   const double offsetPerStep = bounds_[0].offsetPerStep;
   if (!(gap > 0 && gap * stepDays <= 2) || !std::isfinite(earlier.dx) ||
       !std::isfinite(earlier.dy) ||
-      std::max(std::fabs(earlier.dx), std::fabs(frame_.dx)) + gap * offsetPerStep >= WRAP_ARCMIN) {
+      std::max(std::fabs(earlier.dx) + earlierUncertainty.offsets,
+               std::fabs(frame_.dx) + uncertainty_.offsets) +
+              gap * offsetPerStep >=
+          WRAP_ARCMIN) {
     return *this;
   }
+  earlierUncertainty_ = earlierUncertainty;
   static const OffsetAccelerations accelerations = DeriveAcceleration(PREMISES_WITHIN_CENTURIES);
   const double hours = StepHours(step_);
   const double perStepSquared = FRAME_MOTION_SAFETY * hours * hours;
@@ -97,31 +107,40 @@ CentreOffsets GeocentricOffsets(const MoonAndSun& bodies) {
 UnchangedFrames& UnchangedFrames::AlsoFromTheCentre(const CentreOffsets& earlier,
                                                     const CentreOffsets& now) {
   if (!onALine_ || !std::isfinite(earlier.dx + earlier.dy + now.dx + now.dy)) return *this;
-  const double reach = gapSteps_ * bounds_[0].offsetPerStep;
+  const double reach = gapSteps_ * bounds_[0].offsetPerStep +
+                       std::max(uncertainty_.offsets, earlierUncertainty_.offsets);
   if (std::max(std::fabs(earlier.dx), std::fabs(now.dx)) + reach >= WRAP_ARCMIN) return *this;
   static const OffsetAccelerations accelerations = DeriveAcceleration(PREMISES_WITHIN_CENTURIES);
   // The observer's Moon lies at most the parallax p = arcsin(1.0000036 / 55) from the
   // geocentric one: in declination at most p, in right ascension at most
-  // 2 arcsin(sin(p/2) / cos dec) with |dec| up to arcsin 0.52 + p.
-  const double p = std::asin(1.0000036 / PREMISES_WITHIN_CENTURIES.moon.distanceMin);
-  const double cosDec = std::cos(std::asin(PREMISES_WITHIN_CENTURIES.moon.sineDec) + p);
-  const double arcmin = 60 * 180 / 3.141592653589793;
+  // 2 arcsin(sin(p/2) / cos dec) with |dec| up to arcsin 0.52 + p. Its largest change is twice
+  // that (and the safety factor).
+  static const CentreOffsets reachOfParallax = [] {
+    const double p = std::asin(1.0000036 / PREMISES_WITHIN_CENTURIES.moon.distanceMin);
+    const double cosDec = std::cos(std::asin(PREMISES_WITHIN_CENTURIES.moon.sineDec) + p);
+    const double arcmin = 60 * 180 / 3.141592653589793;
+    return CentreOffsets{FRAME_MOTION_SAFETY * 2 * 2 * std::asin(std::sin(p / 2) / cosDec) * arcmin,
+                         FRAME_MOTION_SAFETY * 2 * p * arcmin};
+  }();
   const double hours = StepHours(step_);
   centreAccelerationX_ = FRAME_MOTION_SAFETY * hours * hours * accelerations.geocentricDx;
   centreAccelerationY_ = FRAME_MOTION_SAFETY * hours * hours * accelerations.geocentricDy;
   centreNow_ = now;
   centreSlope_ = {(now.dx - earlier.dx) / gapSteps_, (now.dy - earlier.dy) / gapSteps_};
   parallaxNow_ = {frame_.dx - now.dx, frame_.dy - now.dy};
-  parallaxReach_ = {FRAME_MOTION_SAFETY * 2 * 2 * std::asin(std::sin(p / 2) / cosDec) * arcmin,
-                    FRAME_MOTION_SAFETY * 2 * p * arcmin};
+  parallaxReach_ = reachOfParallax;
   fromTheCentre_ = true;
   return *this;
 }
 
 UnchangedFrames::Box UnchangedFrames::BoxOnTheLine(double k) const {
-  const double offsetReach = k * bounds_[0].offsetPerStep;
-  // The two frames' rounding makes the line's slope uncertain by 2 roundings over the gap.
-  const double rounding = ROUNDING_ARCMIN * (1 + 2 * k / gapSteps_);
+  // Where the frame stands for one within an uncertainty, the offsets' reach from it grows by it.
+  const double uncertainNow = uncertainty_.offsets, uncertainBefore = earlierUncertainty_.offsets;
+  const double offsetReach = k * bounds_[0].offsetPerStep + uncertainNow;
+  // The two frames' rounding (and uncertainties) make the line uncertain by that of this frame
+  // and the slope by both over the gap.
+  const double rounding = ROUNDING_ARCMIN * (1 + 2 * k / gapSteps_) + uncertainNow +
+                          (uncertainNow + uncertainBefore) * k / gapSteps_;
   const auto range = [&](double now, double slope, double acceleration, double& low, double& high) {
     const double deviation = acceleration / 2 * (gapSteps_ + k) * k + rounding;
     const double later = now + slope * k;
@@ -137,18 +156,20 @@ UnchangedFrames::Box UnchangedFrames::BoxOnTheLine(double k) const {
     range(centreNow_.dx, centreSlope_.dx, centreAccelerationX_, cxLow, cxHigh);
     range(centreNow_.dy, centreSlope_.dy, centreAccelerationY_, cyLow, cyHigh);
     if (std::max(std::fabs(cxLow), std::fabs(cxHigh)) < WRAP_ARCMIN) {
-      box.xLow = std::max(box.xLow, cxLow + parallaxNow_.dx - parallaxReach_.dx);
-      box.xHigh = std::min(box.xHigh, cxHigh + parallaxNow_.dx + parallaxReach_.dx);
-      box.yLow = std::max(box.yLow, cyLow + parallaxNow_.dy - parallaxReach_.dy);
-      box.yHigh = std::min(box.yHigh, cyHigh + parallaxNow_.dy + parallaxReach_.dy);
+      // The parallax now, from this frame's offsets and its geocentric ones, each uncertain.
+      const double parallaxUncertainty = 2 * uncertainNow;
+      box.xLow = std::max(box.xLow, cxLow + parallaxNow_.dx - parallaxReach_.dx - parallaxUncertainty);
+      box.xHigh = std::min(box.xHigh, cxHigh + parallaxNow_.dx + parallaxReach_.dx + parallaxUncertainty);
+      box.yLow = std::max(box.yLow, cyLow + parallaxNow_.dy - parallaxReach_.dy - parallaxUncertainty);
+      box.yHigh = std::min(box.yHigh, cyHigh + parallaxNow_.dy + parallaxReach_.dy + parallaxUncertainty);
     }
   }
   const double nearX = box.xLow > 0 ? box.xLow : box.xHigh < 0 ? -box.xHigh : 0;
   const double nearY = box.yLow > 0 ? box.yLow : box.yHigh < 0 ? -box.yHigh : 0;
   box.separationLow =
-      std::max(std::hypot(nearX, nearY), separation_ - offsetReach - ROUNDING_ARCMIN);
+      std::max(Length(nearX, nearY), separation_ - offsetReach - ROUNDING_ARCMIN);
   box.separationHigh =
-      std::min(std::hypot(std::max(std::fabs(box.xLow), std::fabs(box.xHigh)),
+      std::min(Length(std::max(std::fabs(box.xLow), std::fabs(box.xHigh)),
                           std::max(std::fabs(box.yLow), std::fabs(box.yHigh))),
                separation_ + offsetReach + ROUNDING_ARCMIN);
   return box;
@@ -165,7 +186,11 @@ bool UnchangedFrames::SeparationFallsFastEnough(const Box& box, double k,
   const double separationLow = box.separationLow;
   if (!onALine_ || (xLow <= 0 && xHigh >= 0 && yLow <= 0 && yHigh >= 0)) return false;
   const double offsetPerStep = bounds_[0].offsetPerStep;
-  const double reachX = accelerationX_ * (gapSteps_ + k), reachY = accelerationY_ * (gapSteps_ + k);
+  // The slope from uncertain frames is uncertain by both uncertainties over the gap.
+  const double slopeUncertainty =
+      (uncertainty_.offsets + earlierUncertainty_.offsets) / gapSteps_;
+  const double reachX = accelerationX_ * (gapSteps_ + k) + slopeUncertainty;
+  const double reachY = accelerationY_ * (gapSteps_ + k) + slopeUncertainty;
   const double uLow = std::max(slopeX_ - reachX, -offsetPerStep);
   const double uHigh = std::min(slopeX_ + reachX, offsetPerStep);
   const double wLow = std::max(slopeY_ - reachY, -offsetPerStep);
@@ -189,7 +214,7 @@ bool UnchangedFrames::SeparationFallsFastEnough(const Box& box, double k,
     for (const double w : {wLow, wHigh}) {
       const double angleOfV = std::atan2(u * std::sin(-centre) + w * std::cos(-centre),
                                          u * std::cos(-centre) - w * std::sin(-centre));
-      const double length = std::hypot(u, w);
+      const double length = Length(u, w);
       const double best = angleOfV >= from && angleOfV <= to
                               ? length
                               : std::max(length * std::cos(angleOfV - from),
@@ -197,7 +222,7 @@ bool UnchangedFrames::SeparationFallsFastEnough(const Box& box, double k,
       fastestRise = std::max(fastestRise, best);
     }
   }
-  const double discs = k * bounds_[0].discsPerStep;
+  const double discs = k * bounds_[0].discsPerStep + uncertainty_.discs;
   const double sum = frame_.primaryRadius + frame_.moonRadius + discs;
   const double overUnit = std::max(0.0, sum - separationLow) / (unitRadius - discs);
   const double needed = bounds_[0].discsPerStep * (1 + overUnit) + ROUNDING_ARCMIN;
@@ -206,7 +231,7 @@ bool UnchangedFrames::SeparationFallsFastEnough(const Box& box, double k,
 
 bool UnchangedFrames::HoldsOnTheLine(long steps) const {
   const Box box = BoxOnTheLine(static_cast<double>(steps));
-  const double discs = static_cast<double>(steps) * bounds_[0].discsPerStep;
+  const double discs = static_cast<double>(steps) * bounds_[0].discsPerStep + uncertainty_.discs;
   const double xLow = box.xLow, xHigh = box.xHigh, yLow = box.yLow, yHigh = box.yHigh;
   const double sLow = box.separationLow, sHigh = box.separationHigh;
   for (int i = 0; i < conditionCount_; ++i) {
@@ -255,7 +280,19 @@ void UnchangedFrames::Keep(double margin, double offsets, double discs) {
     tooMany_ = true;
     return;
   }
+  // The frame it stands for may be this much nearer: each margin moves at most as many times the
+  // uncertainty as it moves times the bound per step.
+  margin = margin - offsets * uncertainty_.offsets - discs * uncertainty_.discs;
   thresholds_[thresholdCount_++] = {margin, offsets, discs};
+}
+
+bool UnchangedFrames::HoldsNow() const {
+  if (tooMany_) return false;
+  for (int i = 0; i < thresholdCount_; ++i) {
+    // Not a number holds nothing.
+    if (!(thresholds_[i].margin > ROUNDING_ARCMIN)) return false;
+  }
+  return true;
 }
 
 long UnchangedFrames::Count() const {
@@ -318,6 +355,10 @@ UnchangedFrames& UnchangedFrames::InsideSearchBox() {
 
 UnchangedFrames& UnchangedFrames::SameStep(double minuteRadiusSquared, bool floored) {
   // A 13-day step follows floor(dx) < -200 exactly when dx < -200.
+  if (step_ == SearchStep::Far) {
+    Keep(FAR_EAST_DX - frame_.dx, 1);
+    return *this;
+  }
   Keep(frame_.dx - FAR_EAST_DX, 1);
   Require(Region::NotFarEast);
   if (minuteRadiusSquared > 0) {

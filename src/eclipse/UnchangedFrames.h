@@ -27,14 +27,22 @@ CentreOffsets GeocentricOffsets(const MoonAndSun& bodies);
 // centre.
 enum class FrameCentre { Observer, EarthCentre };
 
+// How far a frame given to UnchangedFrames may lie from the frame it stands for (a probe's
+// offsets and radii, FrameProbe; 0 for a frame computed in full), arcminutes.
+struct FrameUncertainty {
+  double offsets = 0;  // of dx, of dy and of the separation each (and of the geocentric offsets)
+  double discs = 0;    // of the two radii together: |change of one| + |change of the other|
+};
+
 class UnchangedFrames {
  public:
   // frame as computed (offsets not floored), at mjd, followed by steps of the kind given; bodies
   // the geocentric Moon and Sun it was computed from, for the bound beyond
   // FRAME_MOTION_CENTURIES (without them nothing is kept there). A 13-day step, or an instant
-  // where no bound holds, keeps no frame unchanged.
+  // where no bound holds, keeps no frame unchanged. A frame within an uncertainty of the one it
+  // stands for has every margin taken that much smaller.
   UnchangedFrames(const EclipseFrame& frame, double mjd, SearchStep step,
-                  const MoonAndSun* bodies = nullptr);
+                  const MoonAndSun* bodies = nullptr, FrameUncertainty uncertainty = {});
 
   // The Moon stays outside the approach zone (0 < dx < 200, -150 < dy < 150).
   UnchangedFrames& OutsideApproachZone();
@@ -42,7 +50,8 @@ class UnchangedFrames {
   // -200 <= dy <= 200).
   UnchangedFrames& InsideSearchBox();
   // The step after each frame stays of this kind, from the offsets as computed, or from the
-  // floored offsets; minuteRadiusSquared 0 for a search without minute steps.
+  // floored offsets; minuteRadiusSquared 0 for a search without minute steps. (For a 13-day step,
+  // which keeps no frame after it, that the frame itself is far east.)
   UnchangedFrames& SameStep(double minuteRadiusSquared, bool floored);
   // The discs stay apart (magnitude below 0).
   UnchangedFrames& DiscsApart();
@@ -54,9 +63,10 @@ class UnchangedFrames {
   // two frames (otherwise nothing is kept).
   UnchangedFrames& MagnitudeRising(MagnitudeUnit unit);
 
-  // The frame computed before this one (offsets not floored) at an earlier instant, and where
-  // both frames' Moon is seen from.
-  UnchangedFrames& After(const EclipseFrame& earlier, double earlierMjd, FrameCentre centre);
+  // The frame computed (or probed) before this one (offsets not floored) at an earlier instant,
+  // and where both frames' Moon is seen from.
+  UnchangedFrames& After(const EclipseFrame& earlier, double earlierMjd, FrameCentre centre,
+                         FrameUncertainty earlierUncertainty = {});
 
   // For the observer's frames: the geocentric offsets of the earlier frame and of this one. The
   // observer's frame is the geocentric one (whose line curves far less) plus the parallax,
@@ -65,6 +75,9 @@ class UnchangedFrames {
 
   // How many frames after this one keep everything named.
   long Count() const;
+  // Whether the frame it stands for keeps everything named itself, on the same side of each
+  // threshold as this one (for a probe: the full frame would be handled as the probe is).
+  bool HoldsNow() const;
 
  private:
   // A threshold: its margin now, and how many times the offsets' and the radii's bound per step
@@ -108,6 +121,7 @@ class UnchangedFrames {
   double SeparationAtMagnitude(double level, MagnitudeUnit unit) const;
 
   EclipseFrame frame_;
+  FrameUncertainty uncertainty_, earlierUncertainty_;
   double separation_;
   SearchStep step_;
   double mjd_;

@@ -28,4 +28,8 @@ struct FundamentalArguments {
 // m8800: the arguments at T (centuries from CenturiesSince1900).
 FundamentalArguments m8800(double t);
 
+// The two mean longitudes alone, as m8800 gives them.
+double MoonMeanLongitudeAt(double t);
+double SunMeanLongitudeAt(double t);
+
 }  // namespace mirato

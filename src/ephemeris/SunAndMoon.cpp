@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ephemeris/JointSeries.h"
 #include "ephemeris/MoonSeries.h"
 #include "ephemeris/SeriesByProducts.h"
 #include "ephemeris/SeriesTermByTerm.h"
@@ -25,8 +26,6 @@ constexpr MultipleNeeds SUN_NEEDS =
     AddNeeds(AddNeeds(AddNeeds(MultipleNeeds{}, SUN_V_SERIES), SUN_U_SERIES), SUN_W_SERIES);
 constexpr MultiplePlan MOON_PLAN = PlanMultiples(MOON_NEEDS);
 constexpr MultiplePlan SUN_PLAN = PlanMultiples(SUN_NEEDS);
-constexpr MultiplePlan BOTH_PLAN =
-    PlanMultiples(AddNeeds(AddNeeds(AddNeeds(MOON_NEEDS, SUN_V_SERIES), SUN_U_SERIES), SUN_W_SERIES));
 
 UvwSums MoonSums(const ArgumentMultiples& multiples, double t) {
   return {SumByProducts(MOON_V_PRODUCTS, multiples, t), SumByProducts(MOON_U_PRODUCTS, multiples, t),
@@ -67,11 +66,14 @@ EquatorialPosition SunPosition(double mjd) {
 }
 
 MoonAndSun MoonAndSunPosition(double mjd) {
-  const FundamentalArguments arguments = m8800(CenturiesSince1900(mjd));
-  const ArgumentMultiples multiples(arguments, BOTH_PLAN);
+  JointSeries series(mjd);
+  return PositionsOf(series.Arguments(), series.Sums());
+}
+
+MoonAndSun PositionsOf(const FundamentalArguments& arguments, const BothSums& sums) {
   MoonAndSun both;
-  both.moon = m9300(arguments.moonMeanLongitude, MoonSums(multiples, arguments.t));
-  both.sun = m9300(arguments.sunMeanLongitude, SunSums(multiples, arguments.t));
+  both.moon = m9300(arguments.moonMeanLongitude, sums.moon);
+  both.sun = m9300(arguments.sunMeanLongitude, sums.sun);
   return both;
 }
 

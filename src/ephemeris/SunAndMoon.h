@@ -13,6 +13,10 @@ struct UvwSums {
   double v, u, w;
 };
 
+struct BothSums {
+  UvwSums moon, sun;
+};
+
 struct EquatorialPosition {
   double ra;        // radians: the mean longitude plus an angle in [-pi/2, pi/2], not reduced
   double dec;       // radians, [-pi/2, pi/2]
@@ -36,9 +40,12 @@ EquatorialPosition m9300(double meanLongitude, const UvwSums& sums);
 EquatorialPosition MoonPosition(double mjd);
 EquatorialPosition SunPosition(double mjd);
 
-// Both bodies from one evaluation of the arguments (the eclipse searches' step); the results
-// equal MoonPosition and SunPosition at the same mjd bit for bit.
+// Both bodies from one evaluation of the arguments (the eclipse searches' step, the six series
+// evaluated together by JointSeries); the results equal MoonPosition and SunPosition at the same
+// mjd bit for bit.
 MoonAndSun MoonAndSunPosition(double mjd);
+// Both bodies from their sums (m9300 with each body's mean longitude).
+MoonAndSun PositionsOf(const FundamentalArguments& arguments, const BothSums& sums);
 
 // The same sums and positions evaluated term by term: the reference the functions above (which
 // form their sines by products of the arguments' multiples) are checked against, within 1e-12.

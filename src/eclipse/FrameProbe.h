@@ -1,0 +1,29 @@
+#pragma once
+// A probe of an eclipse frame: its offsets and radii from the bodies' series sums expanded around
+// a frame computed in full (SumsExpansion), with a bound on how far each lies from the full
+// frame's own. The fast searches probe the frames they only have to step past: where every
+// threshold of a frame's handling is farther than the bound, the full frame would be handled as
+// the probe is, and nothing of it is stored or printed. Elsewhere they compute the frame in full.
+// The derivation of the bound is in FrameProbe.cpp.
+#include <optional>
+
+#include "eclipse/UnchangedFrames.h"
+#include "ephemeris/SumsExpansion.h"
+#include "state/EclipseFrame.h"
+
+namespace mirato {
+
+struct FrameProbe {
+  EclipseFrame frame;            // offsets, radii and magnitude; no local time
+  CentreOffsets centre;          // the solar frame's offsets from the Earth's centre
+  FrameUncertainty uncertainty;  // of the offsets (the geocentric ones too) and of the radii
+};
+
+// The probes of taiyou and tuki at mjd from the expansion of the sums around an earlier (or
+// later) frame; nothing beyond FRAME_MOTION_CENTURIES - 1 of 1900 (where the searches' bounds
+// end), or where the bound does not hold or a value is not a number.
+std::optional<FrameProbe> SolarFrameProbe(const SumsExpansion& near, double mjd, double longitude,
+                                          double latitude);
+std::optional<FrameProbe> LunarFrameProbe(const SumsExpansion& near, double mjd);
+
+}  // namespace mirato

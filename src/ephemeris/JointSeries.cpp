@@ -1,0 +1,461 @@
+#include "ephemeris/JointSeries.h"
+
+#include <array>
+#include <cmath>
+#include <iterator>
+
+#include "constants/Constants.h"
+#include "ephemeris/MoonSeries.h"
+#include "ephemeris/SeriesRates.h"
+#include "ephemeris/SunSeries.h"
+
+namespace mirato {
+namespace {
+
+using namespace series_tables;
+
+constexpr int SERIES_COUNT = 6;  // Moon V U W, Sun V U W
+constexpr int MOST_PRODUCTS = JointSeries::TABLE_SIZE - MULTIPLE_TABLE_SIZE;
+constexpr int MOST_VALUES = JointSeries::VALUE_SIZE;
+constexpr std::uint16_t ZERO_VALUE = 0, ONE_VALUE = 1, FIRST_TERM_VALUE = 2;
+constexpr int MOON_ROWS = 73, SUN_ROWS = 14;  // the longest series of each body
+constexpr int MOST_TERMS = 80;
+
+struct SeriesTable {
+  const SeriesTerm* rows;
+  int count;
+};
+
+constexpr SeriesTable SERIES[SERIES_COUNT] = {
+    {MOON_V_SERIES, static_cast<int>(std::size(MOON_V_SERIES))},
+    {MOON_U_SERIES, static_cast<int>(std::size(MOON_U_SERIES))},
+    {MOON_W_SERIES, static_cast<int>(std::size(MOON_W_SERIES))},
+    {SUN_V_SERIES, static_cast<int>(std::size(SUN_V_SERIES))},
+    {SUN_U_SERIES, static_cast<int>(std::size(SUN_U_SERIES))},
+    {SUN_W_SERIES, static_cast<int>(std::size(SUN_W_SERIES))},
+};
+
+// The rates of the angles in the program's radians (PI_VALUE to 180 degrees) per day: an
+// argument of a0 + a1 T + a2 T^2 degrees turns at (a1 + 2 a2 T) PI_VALUE / 180 / 36525.
+constexpr double PROGRAM_RADIANS_PER_DEGREE_DAY = PI_VALUE / 180 / 36525;
+constexpr double DAYS_PER_CENTURY = 36525;
+
+// A term's factors: the multiples of its arguments in the order of the arguments.
+struct Factors {
+  std::array<std::uint16_t, MAX_TERM_FACTORS> index{};
+  int count = 0;
+};
+
+constexpr bool SameFactors(const Factors& a, const Factors& b, int length) {
+  for (int i = 0; i < length; ++i) {
+    if (a.index[i] != b.index[i]) return false;
+  }
+  return true;
+}
+
+// table[target] = table[left] + table[right] by angle addition (a partial product), or
+// values[target] = the sine or cosine of table[left] (+ table[right]).
+struct Job {
+  std::uint16_t target, left, right;
+};
+
+struct SumTerm {
+  double coefficient;
+  std::uint16_t value;
+  bool timesT;
+};
+using SumRow = std::array<SumTerm, 3>;  // V, U, W
+
+struct TimesTTerm {
+  int series;
+  double coefficient;
+  std::uint16_t value;
+};
+
+// What the remainder of a series' expansion is made of (SumsExpansion.h).
+struct RemainderBound {
+  double fourth = 0;        // sum |c| omega^4 over the terms without T
+  double fourthTimesT = 0;  // the same over the terms times T (to be multiplied by |T|)
+  double thirdOfT = 0;      // sum |c| 4 |omega|^3 / 36525 over the terms times T
+  double curve = 0;         // sum |c| |theta''| over the terms without T
+  double curveTimesT = 0;   // the same over the terms times T (to be multiplied by |T|)
+  double slack = 0;
+};
+
+struct Plan {
+  MultiplePlan multiples;
+  std::array<Job, MOST_PRODUCTS> products{};
+  int productCount = 0;
+  std::array<Job, MOST_VALUES> values{};
+  // Single-factor sines [0, 1), single-factor cosines [1, 2), sines [2, 3), cosines [3, 4).
+  std::array<int, 5> valueGroups{};
+  int valueCount = 0;
+  // Summation order, each series padded at its start with terms that add 0 to the sum 0.
+  std::array<SumRow, MOON_ROWS> moonRows{};
+  std::array<SumRow, SUN_ROWS> sunRows{};
+  // Each value's rate, rateLinear + rateQuadratic T program radians a day.
+  std::array<double, MOST_VALUES> rateLinear{}, rateQuadratic{};
+  std::array<RemainderBound, SERIES_COUNT> remainders{};
+  // The terms times T, for the parts of their expansion from T's own rise.
+  std::array<TimesTTerm, 16> timesTTerms{};
+  int timesTCount = 0;
+};
+
+struct ValueKey {
+  bool cosine;
+  Factors factors;
+};
+
+struct PrefixKey {
+  Factors factors;  // the first `length` of them
+  int length;
+  std::uint16_t tableIndex;
+};
+
+constexpr Factors FactorsOf(const SeriesTerm& term) {
+  Factors f;
+  for (int argument = 0; argument < SERIES_ARGUMENT_COUNT; ++argument) {
+    const int k = term.multiples[argument];
+    if (k == 0) continue;
+    if (f.count == MAX_TERM_FACTORS) throw "more than five arguments in one term";
+    f.index[f.count++] = MultipleIndex(argument, k);
+  }
+  return f;
+}
+
+constexpr double Magnitude(double x) { return x < 0 ? -x : x; }
+
+// A term's part of its series' remainder, from its rate: within EXPANSION_CENTURIES
+// |omega| <= |linear| + |quadratic| 112 (a hair above for the rounding of these sums) and
+// theta'' = quadratic / 36525; the slack covers the rounding of each argument (a few 1e-10
+// radian, twice) and of the products, and the jumps at 2 PI_VALUE, per unit of multiple.
+constexpr void AddToRemainder(RemainderBound& bound, const SeriesTerm& term, double linear,
+                              double quadratic) {
+  double multiples = 0;
+  for (int a = 0; a < SERIES_ARGUMENT_COUNT; ++a) multiples += Magnitude(term.multiples[a]);
+  const double largest =
+      (Magnitude(linear) + Magnitude(quadratic) * EXPANSION_CENTURIES) * (1 + 1e-9);
+  const double curve = Magnitude(quadratic) / DAYS_PER_CENTURY;
+  const double c = Magnitude(term.coefficient);
+  const double fourth = c * largest * largest * largest * largest;
+  const double slack = c * (multiples * 2e-9 + 1e-12);
+  if (term.timesT) {
+    bound.fourthTimesT += fourth;
+    bound.thirdOfT += c * 4 * largest * largest * largest / DAYS_PER_CENTURY;
+    bound.curveTimesT += c * curve;
+    bound.slack += slack * EXPANSION_CENTURIES;
+  } else {
+    bound.fourth += fourth;
+    bound.curve += c * curve;
+    bound.slack += slack;
+  }
+}
+
+// Padded rows of one body's three series from their terms in summation order.
+template <std::size_t ROWS>
+constexpr void PadRows(std::array<SumRow, ROWS>& rows,
+                       const std::array<SumTerm, MOST_TERMS> (&terms)[3], const int (&counts)[3]) {
+  int longest = 0;
+  for (int s = 0; s < 3; ++s) longest = counts[s] > longest ? counts[s] : longest;
+  if (longest != static_cast<int>(ROWS)) throw "the rows are not as long as the longest series";
+  for (int s = 0; s < 3; ++s) {
+    for (int i = 0; i < longest; ++i) {
+      const int p = i - (longest - counts[s]);
+      rows[i][s] = p < 0 ? SumTerm{0, ZERO_VALUE, false} : terms[s][p];
+    }
+  }
+}
+
+constexpr Plan MakePlan() {
+  Plan plan;
+  std::array<ValueKey, MOST_VALUES> keys{};
+  int keyCount = 0;
+  std::array<std::array<std::uint16_t, MOST_TERMS>, SERIES_COUNT> termValue{};
+
+  for (int s = 0; s < SERIES_COUNT; ++s) {
+    const SeriesTable& series = SERIES[s];
+    if (series.count > MOST_TERMS) throw "a series of more terms than room";
+    for (int row = 0; row < series.count; ++row) {
+      const SeriesTerm& term = series.rows[row];
+      if (term.kind == TermKind::Constant) {
+        termValue[s][row] = ONE_VALUE;
+        continue;
+      }
+      const Factors factors = FactorsOf(term);
+      const bool cosine = term.kind == TermKind::Cosine;
+      int key = 0;
+      while (key < keyCount && !(keys[key].cosine == cosine &&
+                                 keys[key].factors.count == factors.count &&
+                                 SameFactors(keys[key].factors, factors, factors.count))) {
+        ++key;
+      }
+      if (key == keyCount) {
+        if (FIRST_TERM_VALUE + keyCount == MOST_VALUES) throw "more values than room";
+        keys[keyCount++] = {cosine, factors};
+      }
+      const int value = FIRST_TERM_VALUE + key;
+      termValue[s][row] = static_cast<std::uint16_t>(value);
+      double linear = 0, quadratic = 0;
+      for (int a = 0; a < SERIES_ARGUMENT_COUNT; ++a) {
+        linear += term.multiples[a] * ARGUMENT_LINEAR_RATES[a] * PROGRAM_RADIANS_PER_DEGREE_DAY;
+        quadratic +=
+            term.multiples[a] * 2 * ARGUMENT_QUADRATIC_RATES[a] * PROGRAM_RADIANS_PER_DEGREE_DAY;
+      }
+      plan.rateLinear[value] = linear;
+      plan.rateQuadratic[value] = quadratic;
+      AddToRemainder(plan.remainders[s], term, linear, quadratic);
+      if (term.timesT) {
+        if (plan.timesTCount == static_cast<int>(plan.timesTTerms.size())) throw "too many T terms";
+        plan.timesTTerms[plan.timesTCount++] = {s, term.coefficient, static_cast<std::uint16_t>(value)};
+      }
+    }
+    plan.remainders[s].slack += 1e-10;
+  }
+  plan.valueCount = FIRST_TERM_VALUE + keyCount;
+
+  // The partial products: every prefix of two or more factors short of a whole term.
+  std::array<PrefixKey, MOST_PRODUCTS> prefixes{};
+  int prefixCount = 0;
+  for (int k = 0; k < keyCount; ++k) {
+    for (int length = 2; length < keys[k].factors.count; ++length) {
+      int p = 0;
+      while (p < prefixCount && !(prefixes[p].length == length &&
+                                  SameFactors(prefixes[p].factors, keys[k].factors, length))) {
+        ++p;
+      }
+      if (p == prefixCount) {
+        if (prefixCount == MOST_PRODUCTS) throw "more partial products than room";
+        prefixes[prefixCount++] = {keys[k].factors, length, 0};
+      }
+    }
+  }
+  // The table entry of the product of a key's first `length` factors.
+  const auto entryOf = [&](const Factors& factors, int length) -> std::uint16_t {
+    if (length == 1) return factors.index[0];
+    for (int p = 0; p < prefixCount; ++p) {
+      if (prefixes[p].length == length && SameFactors(prefixes[p].factors, factors, length)) {
+        return prefixes[p].tableIndex;
+      }
+    }
+    throw "a partial product not planned";
+  };
+  // Shorter products first, so that each one's left part is ready.
+  for (int length = 2; length < MAX_TERM_FACTORS; ++length) {
+    for (int p = 0; p < prefixCount; ++p) {
+      if (prefixes[p].length != length) continue;
+      prefixes[p].tableIndex = static_cast<std::uint16_t>(MULTIPLE_TABLE_SIZE + plan.productCount);
+      plan.products[plan.productCount++] = {prefixes[p].tableIndex,
+                                            entryOf(prefixes[p].factors, length - 1),
+                                            prefixes[p].factors.index[length - 1]};
+    }
+  }
+
+  // The values by group.
+  int valueCount = 0;
+  for (int group = 0; group < 4; ++group) {
+    plan.valueGroups[group] = valueCount;
+    const bool single = group < 2, cosine = group % 2 == 1;
+    for (int k = 0; k < keyCount; ++k) {
+      const ValueKey& key = keys[k];
+      if (key.cosine != cosine || (key.factors.count == 1) != single) continue;
+      const int count = key.factors.count;
+      plan.values[valueCount++] = {static_cast<std::uint16_t>(FIRST_TERM_VALUE + k),
+                                   single ? key.factors.index[0] : entryOf(key.factors, count - 1),
+                                   single ? std::uint16_t{0} : key.factors.index[count - 1]};
+    }
+  }
+  plan.valueGroups[4] = valueCount;
+
+  MultipleNeeds needs{};
+  for (int k = 0; k < keyCount; ++k) {
+    for (int f = 0; f < keys[k].factors.count; ++f) needs[keys[k].factors.index[f]] = true;
+  }
+  plan.multiples = PlanMultiples(needs);
+
+  // The sums: summation order is from the last row up.
+  for (int body = 0; body < 2; ++body) {
+    std::array<SumTerm, MOST_TERMS> terms[3]{};
+    int counts[3]{};
+    for (int i = 0; i < 3; ++i) {
+      const int s = 3 * body + i;
+      for (int row = SERIES[s].count - 1; row >= 0; --row) {
+        const SeriesTerm& term = SERIES[s].rows[row];
+        terms[i][counts[i]++] = {term.coefficient, termValue[s][row], term.timesT};
+      }
+    }
+    if (body == 0) {
+      PadRows(plan.moonRows, terms, counts);
+    } else {
+      PadRows(plan.sunRows, terms, counts);
+    }
+  }
+  return plan;
+}
+
+constexpr Plan PLAN = MakePlan();
+
+SinCos AngleSum(const SinCos& a, const SinCos& b) {
+  return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
+}
+
+// The three sums of a body side by side: (coefficient [times T]) times the value, in order.
+// c * 1 is c exactly, so the factor is that of the series summed alone.
+template <std::size_t ROWS>
+UvwSums SumRows(const std::array<SumRow, ROWS>& rows, const double* values, double t) {
+  const double scale[2] = {1, t};
+  double v = 0, u = 0, w = 0;
+  for (const SumRow& row : rows) {
+    v += row[0].coefficient * scale[row[0].timesT] * values[row[0].value];
+    u += row[1].coefficient * scale[row[1].timesT] * values[row[1].value];
+    w += row[2].coefficient * scale[row[2].timesT] * values[row[2].value];
+  }
+  return {v, u, w};
+}
+
+// The Taylor coefficients of a body's three series without their parts from T's own rise: a term
+// c g(theta0 + omega d) (c times T0 for a term times T) gives c omega g1, -c omega^2 g / 2 and
+// -c omega^3 g1 / 6, from each value's first[v] = omega g1, second[v] = omega^2 g and
+// third[v] = omega^3 g1.
+template <std::size_t ROWS>
+void ExpandRows(const std::array<SumRow, ROWS>& rows, const double* first, const double* second,
+                const double* third, double t, std::array<double, 4>* coefficients) {
+  const double scale[2] = {1, t};
+  double fv = 0, fu = 0, fw = 0, sv = 0, su = 0, sw = 0, hv = 0, hu = 0, hw = 0;
+  for (const SumRow& row : rows) {
+    const double cv = row[0].coefficient * scale[row[0].timesT];
+    const double cu = row[1].coefficient * scale[row[1].timesT];
+    const double cw = row[2].coefficient * scale[row[2].timesT];
+    fv += cv * first[row[0].value];
+    fu += cu * first[row[1].value];
+    fw += cw * first[row[2].value];
+    sv += cv * second[row[0].value];
+    su += cu * second[row[1].value];
+    sw += cw * second[row[2].value];
+    hv += cv * third[row[0].value];
+    hu += cu * third[row[1].value];
+    hw += cw * third[row[2].value];
+  }
+  const double f[3] = {fv, fu, fw}, s[3] = {sv, su, sw}, h[3] = {hv, hu, hw};
+  for (int i = 0; i < 3; ++i) {
+    coefficients[i][1] = f[i];
+    coefficients[i][2] = -0.5 * s[i];
+    coefficients[i][3] = -h[i] / 6;
+  }
+}
+
+}  // namespace
+
+JointSeries::JointSeries(double mjd) : arguments_(m8800(CenturiesSince1900(mjd))) {
+  values_[ZERO_VALUE] = 0;
+  values_[ONE_VALUE] = 1;
+  const MultiplePlan& multiples = PLAN.multiples;
+  const auto angles = ArgumentAngles(arguments_);
+  for (int i = 0; i < multiples.libraryCount; ++i) {
+    const int argument = multiples.fromLibrary[i];
+    table_[MultipleIndex(argument, 1)] = {std::sin(angles[argument]), std::cos(angles[argument])};
+  }
+  for (int i = 0; i < multiples.stepCount; ++i) {
+    const MultipleStep& step = multiples.steps[i];
+    const SinCos& first = table_[step.first];
+    table_[step.target] =
+        step.mirrored ? SinCos{-first.sin, first.cos} : AngleSum(first, table_[step.second]);
+  }
+  for (int i = 0; i < PLAN.productCount; ++i) {
+    const Job& job = PLAN.products[i];
+    table_[job.target] = AngleSum(table_[job.left], table_[job.right]);
+  }
+  const auto& g = PLAN.valueGroups;
+  for (int i = g[0]; i < g[1]; ++i) values_[PLAN.values[i].target] = table_[PLAN.values[i].left].sin;
+  for (int i = g[1]; i < g[2]; ++i) values_[PLAN.values[i].target] = table_[PLAN.values[i].left].cos;
+  for (int i = g[2]; i < g[3]; ++i) {
+    const Job& job = PLAN.values[i];
+    const SinCos& p = table_[job.left];
+    const SinCos& q = table_[job.right];
+    values_[job.target] = p.sin * q.cos + p.cos * q.sin;
+  }
+  for (int i = g[3]; i < g[4]; ++i) {
+    const Job& job = PLAN.values[i];
+    const SinCos& p = table_[job.left];
+    const SinCos& q = table_[job.right];
+    values_[job.target] = p.cos * q.cos - p.sin * q.sin;
+  }
+  sums_ = {SumRows(PLAN.moonRows, values_, arguments_.t),
+           SumRows(PLAN.sunRows, values_, arguments_.t)};
+}
+
+BothSums JointSeries::Sums() const { return sums_; }
+
+SumsExpansion JointSeries::Expansion(double mjd) const {
+  // Each value's derivative by its angle g1 (the cosine of a sine, minus the sine of a cosine),
+  // its rate omega at this instant, and omega g1, omega^2 g, omega^3 g1.
+  double g1[VALUE_SIZE], first[VALUE_SIZE], second[VALUE_SIZE], third[VALUE_SIZE];
+  for (int v : {ZERO_VALUE, ONE_VALUE}) first[v] = second[v] = third[v] = 0;
+  const auto& g = PLAN.valueGroups;
+  for (int i = g[0]; i < g[1]; ++i) g1[PLAN.values[i].target] = table_[PLAN.values[i].left].cos;
+  for (int i = g[1]; i < g[2]; ++i) g1[PLAN.values[i].target] = -table_[PLAN.values[i].left].sin;
+  for (int i = g[2]; i < g[3]; ++i) {
+    const Job& job = PLAN.values[i];
+    const SinCos& p = table_[job.left];
+    const SinCos& q = table_[job.right];
+    g1[job.target] = p.cos * q.cos - p.sin * q.sin;
+  }
+  for (int i = g[3]; i < g[4]; ++i) {
+    const Job& job = PLAN.values[i];
+    const SinCos& p = table_[job.left];
+    const SinCos& q = table_[job.right];
+    g1[job.target] = -(p.sin * q.cos + p.cos * q.sin);
+  }
+  const double t = arguments_.t;
+  for (int v = FIRST_TERM_VALUE; v < PLAN.valueCount; ++v) {
+    const double omega = PLAN.rateLinear[v] + PLAN.rateQuadratic[v] * t;
+    first[v] = omega * g1[v];
+    second[v] = omega * omega * values_[v];
+    third[v] = omega * omega * first[v];
+  }
+  SumsExpansion expansion;
+  expansion.mjd = mjd;
+  expansion.t = t;
+  const UvwSums* bodies[2] = {&sums_.moon, &sums_.sun};
+  for (int body = 0; body < 2; ++body) {
+    expansion.coefficients[3 * body + 0][0] = bodies[body]->v;
+    expansion.coefficients[3 * body + 1][0] = bodies[body]->u;
+    expansion.coefficients[3 * body + 2][0] = bodies[body]->w;
+  }
+  ExpandRows(PLAN.moonRows, first, second, third, t, &expansion.coefficients[0]);
+  ExpandRows(PLAN.sunRows, first, second, third, t, &expansion.coefficients[3]);
+  // A term c T g with T rising by 1 / 36525 a day adds c g / 36525, c omega g1 / 36525 and
+  // -c omega^2 g / 2 / 36525 to the three.
+  for (int i = 0; i < PLAN.timesTCount; ++i) {
+    const TimesTTerm& term = PLAN.timesTTerms[i];
+    const double r = term.coefficient / DAYS_PER_CENTURY;
+    auto& c = expansion.coefficients[term.series];
+    c[1] += r * values_[term.value];
+    c[2] += r * first[term.value];
+    c[3] -= r * second[term.value] / 2;
+  }
+  return expansion;
+}
+
+BothSums SumsExpansion::At(double days) const {
+  double s[6];
+  for (int i = 0; i < 6; ++i) {
+    const auto& c = coefficients[i];
+    s[i] = c[0] + days * (c[1] + days * (c[2] + days * c[3]));
+  }
+  return {{s[0], s[1], s[2]}, {s[3], s[4], s[5]}};
+}
+
+BothSums SumsExpansion::Remainder(double days) const {
+  const double d = std::fabs(days);
+  const double centuries = std::fabs(t) + d / DAYS_PER_CENTURY;
+  const double d2 = d * d, d4 = d2 * d2;
+  double r[6];
+  for (int i = 0; i < 6; ++i) {
+    const RemainderBound& b = PLAN.remainders[i];
+    r[i] = (b.fourth + b.fourthTimesT * centuries + b.thirdOfT) * d4 / 24 +
+           (b.curve + b.curveTimesT * centuries) * d2 / 2 + b.slack;
+  }
+  return {{r[0], r[1], r[2]}, {r[3], r[4], r[5]}};
+}
+
+}  // namespace mirato
