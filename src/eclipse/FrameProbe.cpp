@@ -185,7 +185,6 @@ std::optional<FrameProbe> SolarFrameProbe(const SumsExpansion& near, double mjd,
       SmallArctan(SUN_RADIUS_KM / (sun.distance * ASTRONOMICAL_UNIT_KM)) * ARCMIN;
   probe.frame.moonRadius =
       SmallArctan(SOLAR_FRAME_MOON_RADIUS_KM / (observedDistance * EARTH_RADIUS_KM)) * ARCMIN;
-  probe.frame.magnitude = SolarMagnitude(probe.frame);
   probe.centre = OffsetsOf(moon.point, sun.point);
 
   const AngleBounds sunBounds = BoundsOf(sun.point, sun.displacement);
@@ -214,7 +213,6 @@ std::optional<FrameProbe> LunarFrameProbe(const SumsExpansion& near, double mjd)
   probe.frame.primaryRadius = UMBRA_PER_PARALLAX * SmallArctan(1 / moon.distance) * ARCMIN;
   probe.frame.moonRadius =
       SmallArctan(LUNAR_FRAME_MOON_RADIUS_KM / (moon.distance * EARTH_RADIUS_KM)) * ARCMIN;
-  probe.frame.magnitude = LunarMagnitude(probe.frame);
   probe.centre = offsets;
 
   const double offsetsBound = OffsetsBound(BoundsOf(moon.point, moon.displacement),

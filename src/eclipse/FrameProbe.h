@@ -14,7 +14,7 @@
 namespace mirato {
 
 struct FrameProbe {
-  EclipseFrame frame;            // offsets, radii and magnitude; no local time
+  EclipseFrame frame;            // offsets and radii (no magnitude, no local time)
   CentreOffsets centre;          // the solar frame's offsets from the Earth's centre
   FrameUncertainty uncertainty;  // of the offsets (the geocentric ones too) and of the radii
 };

@@ -275,7 +275,7 @@ bool UnchangedFrames::HoldsOnTheLine(long steps) const {
   return true;
 }
 
-void UnchangedFrames::Keep(double margin, double offsets, double discs) {
+void UnchangedFrames::Keep(double margin, double offsets, double discs, bool afterOnly) {
   if (thresholdCount_ == MOST_THRESHOLDS) {
     tooMany_ = true;
     return;
@@ -283,14 +283,14 @@ void UnchangedFrames::Keep(double margin, double offsets, double discs) {
   // The frame it stands for may be this much nearer: each margin moves at most as many times the
   // uncertainty as it moves times the bound per step.
   margin = margin - offsets * uncertainty_.offsets - discs * uncertainty_.discs;
-  thresholds_[thresholdCount_++] = {margin, offsets, discs};
+  thresholds_[thresholdCount_++] = {margin, offsets, discs, afterOnly};
 }
 
 bool UnchangedFrames::HoldsNow() const {
   if (tooMany_) return false;
   for (int i = 0; i < thresholdCount_; ++i) {
     // Not a number holds nothing.
-    if (!(thresholds_[i].margin > ROUNDING_ARCMIN)) return false;
+    if (!thresholds_[i].afterOnly && !(thresholds_[i].margin > ROUNDING_ARCMIN)) return false;
   }
   return true;
 }
@@ -370,7 +370,13 @@ UnchangedFrames& UnchangedFrames::SameStep(double minuteRadiusSquared, bool floo
       slack = 2 * FLOOR_SLACK_ARCMIN;  // this frame's floors and a later one's
     }
     const double margin = step_ == SearchStep::Minute ? radius - separation : separation - radius;
-    Keep(margin - slack, 1);
+    // Where the floors of a probe's offsets are those of the frame it stands for (no whole
+    // arcminute within its uncertainty), the frame's floored separation is the probe's, and so
+    // is its step, given to this object: the margin serves the frames after it only.
+    const double u = uncertainty_.offsets;
+    const bool sameFloors = floored && u > 0 && std::floor(frame_.dx - u) == std::floor(frame_.dx + u) &&
+                            std::floor(frame_.dy - u) == std::floor(frame_.dy + u);
+    Keep(margin - slack, 1, 0, sameFloors);
     // On the line, the box's separation against the radius, the floors' slack taken off.
     Require(step_ == SearchStep::Minute ? Region::SeparationBelow : Region::SeparationAbove, radius,
             floored ? 2 * FLOOR_SLACK_ARCMIN : 0);

@@ -84,6 +84,7 @@ class UnchangedFrames {
   // it moves by at most.
   struct Threshold {
     double margin, offsets, discs;
+    bool afterOnly;  // the frame itself is known to keep it (HoldsNow passes it over)
   };
   // One bound per step, good for at most `most` steps.
   struct Bound {
@@ -105,7 +106,7 @@ class UnchangedFrames {
   };
   static constexpr long MOST_FRAMES = 1000000;
 
-  void Keep(double margin, double offsets, double discs = 0);
+  void Keep(double margin, double offsets, double discs = 0, bool afterOnly = false);
   void Require(Region region, double level = 0, double slack = 0);
   long CountByBound() const;
   // Whether every condition holds for all frames 1 to steps on the line.
