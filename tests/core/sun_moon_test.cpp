@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <random>
 #include <span>
@@ -11,7 +16,9 @@
 
 #include "constants/Constants.h"
 #include "ephemeris/FundamentalArguments.h"
+#include "ephemeris/JointSeries.h"
 #include "ephemeris/MoonSeries.h"
+#include "ephemeris/SumsExpansion.h"
 #include "ephemeris/SunSeries.h"
 
 namespace mirato {
@@ -241,6 +248,58 @@ TEST(MoonAndSunPosition, ByProductsMatchesTermByTermAtRandomInstants) {
       ASSERT_LE(std::fabs(f.distance / p.distance - 1), 1e-12) << mjd;
     }
   }
+}
+
+// The six series evaluated together give each body's positions bit for bit as evaluated alone,
+// at random instants over the prompt's years and far beyond them, where the year buttons reach
+// (and where the Moon's series may give no number: the same no number).
+TEST(MoonAndSunPosition, EqualsEachBodyAloneBitForBitAtRandomInstants) {
+  std::mt19937_64 random(1582);
+  std::uniform_real_distribution<double> near(-4.2e6, 3.7e6), far(-9e7, 1.6e8);
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  for (int i = 0; i < 40000; ++i) {
+    const double mjd = i % 4 == 0 ? far(random) : near(random);
+    const MoonAndSun both = MoonAndSunPosition(mjd);
+    const EquatorialPosition moon = MoonPosition(mjd), sun = SunPosition(mjd);
+    for (const auto& [joint, alone] : {std::pair(both.moon, moon), std::pair(both.sun, sun)}) {
+      ASSERT_EQ(bits(joint.ra), bits(alone.ra)) << mjd;
+      ASSERT_EQ(bits(joint.dec), bits(alone.dec)) << mjd;
+      ASSERT_EQ(bits(joint.distance), bits(alone.distance)) << mjd;
+    }
+  }
+}
+
+// The sums expanded around an instant: at the instant, the sums themselves; within two days of
+// it the full sums lie within the stated remainder, at random instants within the centuries the
+// expansion's rates hold for (the worst share of the bound is printed).
+TEST(SumsExpansion, FullSumsLieWithinTheRemainderOfThePolynomials) {
+  const auto each = [](const BothSums& s) {
+    return std::array<double, 6>{s.moon.v, s.moon.u, s.moon.w, s.sun.v, s.sun.u, s.sun.w};
+  };
+  std::mt19937_64 random(2024);
+  std::uniform_real_distribution<double> centuries(-EXPANSION_CENTURIES + 1,
+                                                   EXPANSION_CENTURIES - 1);
+  std::uniform_real_distribution<double> days(-2, 2);
+  std::array<double, 6> worst{};
+  for (int i = 0; i < 20000; ++i) {
+    const double centre = 15019.5 + centuries(random) * 36525;
+    const JointSeries series(centre);
+    const SumsExpansion expansion = series.Expansion(centre);
+    ASSERT_EQ(each(expansion.At(0)), each(series.Sums())) << centre;
+    const double d = i % 3 == 0 ? days(random) / 48 : days(random);  // also within the hour
+    const double mjd = centre + d;
+    const auto full = each(JointSeries(mjd).Sums());
+    const auto polynomial = each(expansion.At(mjd - centre));
+    const auto remainder = each(expansion.Remainder(mjd - centre));
+    for (int s = 0; s < 6; ++s) {
+      const double share = std::fabs(full[s] - polynomial[s]) / remainder[s];
+      ASSERT_LE(share, 1) << centre << " + " << d << " series " << s;
+      worst[s] = std::max(worst[s], share);
+    }
+  }
+  std::printf("worst share of the remainder, Moon V U W, Sun V U W:");
+  for (double w : worst) std::printf(" %.3f", w);
+  std::printf("\n");
 }
 
 }  // namespace
