@@ -1,13 +1,16 @@
-// Time of the eclipse frames and of the simulations' searches: one solar and one lunar frame, and
-// the whole of hikagami from the start-up of 2012 (1 January, 0:00 local) to its first display
-// (2012-04-21), and of gesshoku from 2012-04-08 to the display of 2012-05-06, drawing on a
-// surface that paints nothing. The searches must stay well below what a click can wait for.
+// Time of the eclipse frames and of the simulations' searches: one solar and one lunar frame (and
+// the fast search's expansion and probe), and the whole of hikagami from the start-up of 2012
+// (1 January, 0:00 local) to its first display (2012-04-21), and of gesshoku from 2012-04-08 to
+// the display of 2012-05-06, drawing on a surface that paints nothing. The searches must stay
+// well below what a click can wait for.
 #include <benchmark/benchmark.h>
 
 #include "state/AppState.h"
 #include "constants/Constants.h"
 #include "eclipse/EclipseGeometry.h"
 #include "eclipse/EclipseViews.h"
+#include "eclipse/FrameProbe.h"
+#include "ephemeris/JointSeries.h"
 #include "platform/CanvasBase.h"
 #include "platform/recording/RecordingShell.h"
 #include "time/Calendar.h"
@@ -37,6 +40,30 @@ void BM_LunarFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LunarFrame);
+
+// What the fast search spends instead of a frame it only steps past: the expansion of the series
+// of a frame computed in full (once for the probes near it) and one probe two hours from it.
+void BM_SumsExpansion(benchmark::State& state) {
+  double mjd = ANNULAR_2012;
+  const JointSeries series(mjd);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mjd);
+    benchmark::DoNotOptimize(series.Expansion(mjd));
+  }
+}
+BENCHMARK(BM_SumsExpansion);
+
+void BM_SolarFrameProbe(benchmark::State& state) {
+  const SumsExpansion near = JointSeries(ANNULAR_2012).Expansion(ANNULAR_2012);
+  double mjd = ANNULAR_2012 + 2.0 / 24;
+  const double longitude = TOKYO_LONGITUDE_DEGREES / DEG;
+  const double latitude = TOKYO_LATITUDE_DEGREES / DEG;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mjd);
+    benchmark::DoNotOptimize(SolarFrameProbe(near, mjd, longitude, latitude));
+  }
+}
+BENCHMARK(BM_SolarFrameProbe);
 
 // One view from a fresh state at the instant start.
 void RunView(benchmark::State& state, void (*view)(ViewContext&), double start) {
