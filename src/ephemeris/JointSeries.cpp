@@ -348,18 +348,7 @@ void ExpandRows(const std::array<SumRow, ROWS>& rows, const double* first, const
 JointSeries::JointSeries(double mjd) : arguments_(m8800(CenturiesSince1900(mjd))) {
   values_[ZERO_VALUE] = 0;
   values_[ONE_VALUE] = 1;
-  const MultiplePlan& multiples = PLAN.multiples;
-  const auto angles = ArgumentAngles(arguments_);
-  for (int i = 0; i < multiples.libraryCount; ++i) {
-    const int argument = multiples.fromLibrary[i];
-    table_[MultipleIndex(argument, 1)] = {std::sin(angles[argument]), std::cos(angles[argument])};
-  }
-  for (int i = 0; i < multiples.stepCount; ++i) {
-    const MultipleStep& step = multiples.steps[i];
-    const SinCos& first = table_[step.first];
-    table_[step.target] =
-        step.mirrored ? SinCos{-first.sin, first.cos} : AngleSum(first, table_[step.second]);
-  }
+  FormMultiples(arguments_, PLAN.multiples, table_);
   for (int i = 0; i < PLAN.productCount; ++i) {
     const Job& job = PLAN.products[i];
     table_[job.target] = AngleSum(table_[job.left], table_[job.right]);

@@ -36,19 +36,24 @@ void FormCount(const ProductJob* jobs, const std::uint16_t* groupStart,
 
 }  // namespace
 
-ArgumentMultiples::ArgumentMultiples(const FundamentalArguments& arguments,
-                                     const MultiplePlan& plan) {
+void FormMultiples(const FundamentalArguments& arguments, const MultiplePlan& plan,
+                   SinCos* table) {
   const auto angles = ArgumentAngles(arguments);
   for (int i = 0; i < plan.libraryCount; ++i) {
     const int argument = plan.fromLibrary[i];
-    table_[MultipleIndex(argument, 1)] = {std::sin(angles[argument]), std::cos(angles[argument])};
+    table[MultipleIndex(argument, 1)] = {std::sin(angles[argument]), std::cos(angles[argument])};
   }
   for (int i = 0; i < plan.stepCount; ++i) {
     const MultipleStep& step = plan.steps[i];
-    const SinCos& first = table_[step.first];
-    table_[step.target] = step.mirrored ? SinCos{-first.sin, first.cos}
-                                        : AngleSum(first, table_[step.second]);
+    const SinCos& first = table[step.first];
+    table[step.target] = step.mirrored ? SinCos{-first.sin, first.cos}
+                                       : AngleSum(first, table[step.second]);
   }
+}
+
+ArgumentMultiples::ArgumentMultiples(const FundamentalArguments& arguments,
+                                     const MultiplePlan& plan) {
+  FormMultiples(arguments, plan, table_);
 }
 
 void FormProducts(const ProductJob* jobs, const std::uint16_t* groupStart,

@@ -98,7 +98,12 @@ constexpr MultiplePlan PlanMultiples(const MultipleNeeds& needs) {
   return plan;
 }
 
-// The sines and cosines of the planned multiples at one instant (other entries are left unset).
+// The sines and cosines of the planned multiples at one instant into table, by MultipleIndex
+// (other entries are left unset).
+void FormMultiples(const FundamentalArguments& arguments, const MultiplePlan& plan,
+                   SinCos* table);
+
+// The same, kept.
 class ArgumentMultiples {
  public:
   ArgumentMultiples(const FundamentalArguments& arguments, const MultiplePlan& plan);

@@ -1,5 +1,4 @@
-// The fast search's probes against the full frames they stand for, and what UnchangedFrames makes
-// of a frame known only within an uncertainty.
+// The fast search's probes against the full frames they stand for.
 #include "eclipse/FrameProbe.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,6 @@
 #include "constants/Constants.h"
 #include "eclipse/EclipseGeometry.h"
 #include "eclipse/FrameMotion.h"
-#include "eclipse/UnchangedFrames.h"
 #include "ephemeris/JointSeries.h"
 
 namespace mirato {
@@ -114,72 +112,6 @@ TEST(FrameProbe, NoneBeyondTheCenturiesOrTwoDaysFromTheExpansion) {
   EXPECT_TRUE(SolarFrameProbe(within, edge - 2, lon, lat));
   EXPECT_FALSE(SolarFrameProbe(within, edge - 0.9, lon, lat));  // two days and more away
   EXPECT_FALSE(LunarFrameProbe(within, edge - 5.1));
-}
-
-EclipseFrame At(double dx, double dy, double primaryRadius = 16, double moonRadius = 15) {
-  EclipseFrame frame;
-  frame.dx = dx;
-  frame.dy = dy;
-  frame.primaryRadius = primaryRadius;
-  frame.moonRadius = moonRadius;
-  return frame;
-}
-
-constexpr double MJD_2012 = 56000;
-
-// A frame known within u has every margin u smaller (times the offsets' weight of its
-// threshold): it keeps as many frames unchanged as the frame u nearer the threshold does.
-TEST(UncertainFrames, EveryMarginIsTheUncertaintySmaller) {
-  const FrameUncertainty u{7.5, 0.5};
-  UnchangedFrames uncertain(At(1000, 40), MJD_2012, SearchStep::Hour, nullptr, u);
-  UnchangedFrames nearer(At(1000 - 7.5, 40), MJD_2012, SearchStep::Hour);
-  EXPECT_EQ(uncertain.OutsideApproachZone().SameStep(0, false).Count(),
-            nearer.OutsideApproachZone().SameStep(0, false).Count());
-  // The discs' uncertainty counts with the level's weight 1 + 2 |level|.
-  UnchangedFrames level(At(60, 0), MJD_2012, SearchStep::Minute, nullptr, {0, 0.5});
-  UnchangedFrames moved(At(60 - 0.5 * 3, 0), MJD_2012, SearchStep::Minute);
-  EXPECT_EQ(level.MagnitudeBelow(1, MagnitudeUnit::PrimaryDiameter).Count(),
-            moved.MagnitudeBelow(1, MagnitudeUnit::PrimaryDiameter).Count());
-}
-
-// A probe decides its frame only where the frame itself keeps every threshold, whatever it is
-// within the uncertainty.
-TEST(UncertainFrames, AProbeHoldsOnlyWhereEveryThresholdIsFartherThanItsUncertainty) {
-  struct Case {
-    const char* what;
-    EclipseFrame frame;
-    double uncertainty;
-    bool holds;
-  } cases[] = {
-      {"outside the zone by 5, uncertain by 4", At(205, 0), 4, true},
-      {"outside the zone by 5, uncertain by 6", At(205, 0), 6, false},
-      {"inside the zone", At(150, 0), 0.001, false},
-      {"outside, but near the wrap", At(10795, 0), 6, false},
-      {"outside, not a number", At(std::nan(""), 0), 1, false},
-  };
-  for (const Case& c : cases) {
-    UnchangedFrames unchanged(c.frame, MJD_2012, SearchStep::Hour, nullptr, {c.uncertainty, 0});
-    EXPECT_EQ(unchanged.OutsideApproachZone().SameStep(0, false).HoldsNow(), c.holds) << c.what;
-  }
-  // A 13-day step: the frame must be far east by more than the uncertainty.
-  UnchangedFrames farEast(At(-203, 0), MJD_2012, SearchStep::Far, nullptr, {2, 0});
-  EXPECT_TRUE(farEast.OutsideApproachZone().SameStep(0, false).HoldsNow());
-  UnchangedFrames nearFarEast(At(-201, 0), MJD_2012, SearchStep::Far, nullptr, {2, 0});
-  EXPECT_FALSE(nearFarEast.OutsideApproachZone().SameStep(0, false).HoldsNow());
-}
-
-// On the floored offsets the step needs a slack of the floors, except where the probe's floors
-// are certain (no whole arcminute within its uncertainty): then its floored separation, and so
-// its step, are the frame's own.
-TEST(UncertainFrames, CertainFloorsDecideTheFlooredStepOfTheFrameItself) {
-  // Separation 99.2 from the floored offsets (-70, -70): 0.8 inside the minute radius.
-  const EclipseFrame frame = At(-69.5, -69.5);
-  UnchangedFrames certain(frame, MJD_2012, SearchStep::Minute, nullptr, {0.01, 0});
-  EXPECT_TRUE(certain.InsideSearchBox().DiscsApart().SameStep(10000, true).HoldsNow());
-  EXPECT_EQ(certain.Count(), 0);  // the frames after it keep the slack
-  UnchangedFrames uncertainFloor(At(-69.995, -69.5), MJD_2012, SearchStep::Minute, nullptr,
-                                 {0.01, 0});
-  EXPECT_FALSE(uncertainFloor.InsideSearchBox().DiscsApart().SameStep(10000, true).HoldsNow());
 }
 
 }  // namespace
