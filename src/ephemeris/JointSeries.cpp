@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "constants/Constants.h"
 #include "ephemeris/MoonSeries.h"
@@ -63,6 +65,7 @@ struct SumTerm {
   double coefficient;
   std::uint16_t value;
   bool timesT;
+  bool formsValue;  // the first term of all the sums (in the order they are formed) to use it
 };
 using SumRow = std::array<SumTerm, 3>;  // V, U, W
 
@@ -86,8 +89,9 @@ struct Plan {
   MultiplePlan multiples;
   std::array<Job, MOST_PRODUCTS> products{};
   int productCount = 0;
+  // Value FIRST_TERM_VALUE + i is formed by values[i]: single-factor sines [0, 1), single-factor
+  // cosines [1, 2), sines [2, 3), cosines [3, 4).
   std::array<Job, MOST_VALUES> values{};
-  // Single-factor sines [0, 1), single-factor cosines [1, 2), sines [2, 3), cosines [3, 4).
   std::array<int, 5> valueGroups{};
   int valueCount = 0;
   // Summation order, each series padded at its start with terms that add 0 to the sum 0.
@@ -161,7 +165,7 @@ constexpr void PadRows(std::array<SumRow, ROWS>& rows,
   for (int s = 0; s < 3; ++s) {
     for (int i = 0; i < longest; ++i) {
       const int p = i - (longest - counts[s]);
-      rows[i][s] = p < 0 ? SumTerm{0, ZERO_VALUE, false} : terms[s][p];
+      rows[i][s] = p < 0 ? SumTerm{0, ZERO_VALUE, false, false} : terms[s][p];
     }
   }
 }
@@ -266,6 +270,28 @@ constexpr Plan MakePlan() {
   }
   plan.valueGroups[4] = valueCount;
 
+  // The values numbered in the order they are formed.
+  std::array<std::uint16_t, MOST_VALUES> renumbered{};
+  std::array<double, MOST_VALUES> linear{}, quadratic{};
+  for (int i = 0; i < valueCount; ++i) {
+    const std::uint16_t was = plan.values[i].target;
+    const auto now = static_cast<std::uint16_t>(FIRST_TERM_VALUE + i);
+    renumbered[was] = now;
+    plan.values[i].target = now;
+    linear[now] = plan.rateLinear[was];
+    quadratic[now] = plan.rateQuadratic[was];
+  }
+  plan.rateLinear = linear;
+  plan.rateQuadratic = quadratic;
+  for (int i = 0; i < plan.timesTCount; ++i) {
+    plan.timesTTerms[i].value = renumbered[plan.timesTTerms[i].value];
+  }
+  for (int s = 0; s < SERIES_COUNT; ++s) {
+    for (int row = 0; row < SERIES[s].count; ++row) {
+      if (termValue[s][row] != ONE_VALUE) termValue[s][row] = renumbered[termValue[s][row]];
+    }
+  }
+
   MultipleNeeds needs{};
   for (int k = 0; k < keyCount; ++k) {
     for (int f = 0; f < keys[k].factors.count; ++f) needs[keys[k].factors.index[f]] = true;
@@ -280,7 +306,7 @@ constexpr Plan MakePlan() {
       const int s = 3 * body + i;
       for (int row = SERIES[s].count - 1; row >= 0; --row) {
         const SeriesTerm& term = SERIES[s].rows[row];
-        terms[i][counts[i]++] = {term.coefficient, termValue[s][row], term.timesT};
+        terms[i][counts[i]++] = {term.coefficient, termValue[s][row], term.timesT, false};
       }
     }
     if (body == 0) {
@@ -289,26 +315,86 @@ constexpr Plan MakePlan() {
       PadRows(plan.sunRows, terms, counts);
     }
   }
+  std::array<bool, MOST_VALUES> formed{};
+  formed[ZERO_VALUE] = formed[ONE_VALUE] = true;
+  const auto markFirstUses = [&formed](auto& rows) {
+    for (SumRow& row : rows) {
+      for (SumTerm& term : row) {
+        term.formsValue = !formed[term.value];
+        formed[term.value] = true;
+      }
+    }
+  };
+  markFirstUses(plan.moonRows);
+  markFirstUses(plan.sunRows);
   return plan;
 }
 
 constexpr Plan PLAN = MakePlan();
+constexpr MultiplePlan MULTIPLES = PLAN.multiples;
 
-SinCos AngleSum(const SinCos& a, const SinCos& b) {
-  return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
+// A sine and cosine in one register of two lanes, each lane's arithmetic that of a double.
+using SinCosLanes = double __attribute__((vector_size(16)));
+inline SinCosLanes Lanes(const SinCos& x) {
+  SinCosLanes lanes;
+  std::memcpy(&lanes, &x, sizeof lanes);
+  return lanes;
 }
 
-// The three sums of a body side by side: (coefficient [times T]) times the value, in order.
-// c * 1 is c exactly, so the factor is that of the series summed alone.
-template <std::size_t ROWS>
-UvwSums SumRows(const std::array<SumRow, ROWS>& rows, const double* values, double t) {
-  const double scale[2] = {1, t};
-  double v = 0, u = 0, w = 0;
-  for (const SumRow& row : rows) {
-    v += row[0].coefficient * scale[row[0].timesT] * values[row[0].value];
-    u += row[1].coefficient * scale[row[1].timesT] * values[row[1].value];
-    w += row[2].coefficient * scale[row[2].timesT] * values[row[2].value];
+// The value FIRST_TERM_VALUE + I from the multiples and the partial products.
+template <int I>
+double FormedValue(const SinCos* table) {
+  constexpr Job job = PLAN.values[I];
+  const auto& g = PLAN.valueGroups;
+  if constexpr (I < g[1]) {
+    return table[job.left].sin;
+  } else if constexpr (I < g[2]) {
+    return table[job.left].cos;
+  } else if constexpr (I < g[3]) {
+    const SinCosLanes q = Lanes(table[job.right]);
+    const SinCosLanes x = Lanes(table[job.left]) * __builtin_shufflevector(q, q, 1, 0);
+    return x[0] + x[1];  // p.sin q.cos + p.cos q.sin
+  } else {
+    const SinCosLanes x = Lanes(table[job.left]) * Lanes(table[job.right]);
+    return x[1] - x[0];  // p.cos q.cos - p.sin q.sin
   }
+}
+
+template <int BODY>
+constexpr const auto& BodyRows() {
+  if constexpr (BODY == 0) {
+    return PLAN.moonRows;
+  } else {
+    return PLAN.sunRows;
+  }
+}
+
+// One term of row R of a body's series S added to its sum: (coefficient [times T]) times the
+// value, the value formed here at its first use (and kept for the expansion). c * 1 is c exactly,
+// so the factor is that of the series summed alone; the padding adds nothing.
+template <int BODY, std::size_t R, int S>
+void AddTerm(double& sum, const SinCos* table, double* values, double t) {
+  constexpr SumTerm term = BodyRows<BODY>()[R][S];
+  if constexpr (term.value != ZERO_VALUE) {
+    double value = 1;
+    if constexpr (term.formsValue) {
+      value = values[term.value] = FormedValue<term.value - FIRST_TERM_VALUE>(table);
+    } else if constexpr (term.value != ONE_VALUE) {
+      value = values[term.value];
+    }
+    const double factor = term.timesT ? term.coefficient * t : term.coefficient;
+    sum += factor * value;
+  }
+}
+
+// The three sums of a body side by side, written out term by term from the plan at compile time,
+// so that no index is read at run time and the additions need not wait for all the values.
+template <int BODY, std::size_t... R>
+UvwSums SumRows(const SinCos* table, double* values, double t, std::index_sequence<R...>) {
+  double v = 0, u = 0, w = 0;
+  ((AddTerm<BODY, R, 0>(v, table, values, t), AddTerm<BODY, R, 1>(u, table, values, t),
+    AddTerm<BODY, R, 2>(w, table, values, t)),
+   ...);
   return {v, u, w};
 }
 
@@ -348,28 +434,14 @@ void ExpandRows(const std::array<SumRow, ROWS>& rows, const double* first, const
 JointSeries::JointSeries(double mjd) : arguments_(m8800(CenturiesSince1900(mjd))) {
   values_[ZERO_VALUE] = 0;
   values_[ONE_VALUE] = 1;
-  FormMultiples(arguments_, PLAN.multiples, table_);
+  FormMultiples<MULTIPLES>(arguments_, table_);
   for (int i = 0; i < PLAN.productCount; ++i) {
     const Job& job = PLAN.products[i];
     table_[job.target] = AngleSum(table_[job.left], table_[job.right]);
   }
-  const auto& g = PLAN.valueGroups;
-  for (int i = g[0]; i < g[1]; ++i) values_[PLAN.values[i].target] = table_[PLAN.values[i].left].sin;
-  for (int i = g[1]; i < g[2]; ++i) values_[PLAN.values[i].target] = table_[PLAN.values[i].left].cos;
-  for (int i = g[2]; i < g[3]; ++i) {
-    const Job& job = PLAN.values[i];
-    const SinCos& p = table_[job.left];
-    const SinCos& q = table_[job.right];
-    values_[job.target] = p.sin * q.cos + p.cos * q.sin;
-  }
-  for (int i = g[3]; i < g[4]; ++i) {
-    const Job& job = PLAN.values[i];
-    const SinCos& p = table_[job.left];
-    const SinCos& q = table_[job.right];
-    values_[job.target] = p.cos * q.cos - p.sin * q.sin;
-  }
-  sums_ = {SumRows(PLAN.moonRows, values_, arguments_.t),
-           SumRows(PLAN.sunRows, values_, arguments_.t)};
+  const double t = arguments_.t;
+  const UvwSums moon = SumRows<0>(table_, values_, t, std::make_index_sequence<MOON_ROWS>{});
+  sums_ = {moon, SumRows<1>(table_, values_, t, std::make_index_sequence<SUN_ROWS>{})};
 }
 
 BothSums JointSeries::Sums() const { return sums_; }

@@ -7,7 +7,8 @@
 //   but each partial product and each whole sine or cosine is formed once for all the terms that
 //   share it;
 // - the six sums run side by side, each in its own order (smallest first), so that the additions
-//   of one series need not wait for those of another.
+//   of one series need not wait for those of another; they are written out from the plan at
+//   compile time, each value formed at the first term that uses it.
 // From the same sines and cosines it also gives the sums' expansion around the instant.
 #include "ephemeris/FundamentalArguments.h"
 #include "ephemeris/SeriesByProducts.h"

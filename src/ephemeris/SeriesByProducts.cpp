@@ -5,10 +5,6 @@
 namespace mirato {
 namespace {
 
-SinCos AngleSum(const SinCos& a, const SinCos& b) {
-  return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
-}
-
 // One group of jobs: Count factors, the sine or the cosine of their sum. The last factor gives
 // only the component wanted.
 template <int Count, bool Sine>
@@ -35,26 +31,6 @@ void FormCount(const ProductJob* jobs, const std::uint16_t* groupStart,
 }
 
 }  // namespace
-
-void FormMultiples(const FundamentalArguments& arguments, const MultiplePlan& plan,
-                   SinCos* table) {
-  const auto angles = ArgumentAngles(arguments);
-  for (int i = 0; i < plan.libraryCount; ++i) {
-    const int argument = plan.fromLibrary[i];
-    table[MultipleIndex(argument, 1)] = {std::sin(angles[argument]), std::cos(angles[argument])};
-  }
-  for (int i = 0; i < plan.stepCount; ++i) {
-    const MultipleStep& step = plan.steps[i];
-    const SinCos& first = table[step.first];
-    table[step.target] = step.mirrored ? SinCos{-first.sin, first.cos}
-                                       : AngleSum(first, table[step.second]);
-  }
-}
-
-ArgumentMultiples::ArgumentMultiples(const FundamentalArguments& arguments,
-                                     const MultiplePlan& plan) {
-  FormMultiples(arguments, plan, table_);
-}
 
 void FormProducts(const ProductJob* jobs, const std::uint16_t* groupStart,
                   const std::uint16_t* constants, std::size_t constantCount,

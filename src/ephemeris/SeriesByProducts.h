@@ -8,8 +8,10 @@
 //
 // The plans (which multiples, which products) are made from the series tables at compile time.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "ephemeris/FundamentalArguments.h"
 #include "ephemeris/SeriesTerm.h"
@@ -98,18 +100,47 @@ constexpr MultiplePlan PlanMultiples(const MultipleNeeds& needs) {
   return plan;
 }
 
+inline SinCos AngleSum(const SinCos& a, const SinCos& b) {
+  return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
+}
+
 // The sines and cosines of the planned multiples at one instant into table, by MultipleIndex
-// (other entries are left unset).
-void FormMultiples(const FundamentalArguments& arguments, const MultiplePlan& plan,
-                   SinCos* table);
+// (other entries are left unset). The plan is a constant of the build, so that every step reads
+// and writes its entries at fixed places, with no index read and no branch at run time.
+template <const MultiplePlan& PLAN>
+void FormMultiples(const FundamentalArguments& arguments, SinCos* table) {
+  const auto angles = ArgumentAngles(arguments);
+  for (int i = 0; i < PLAN.libraryCount; ++i) {
+    const int argument = PLAN.fromLibrary[i];
+    table[MultipleIndex(argument, 1)] = {std::sin(angles[argument]), std::cos(angles[argument])};
+  }
+  [table]<std::size_t... I>(std::index_sequence<I...>) {
+    const auto formStep = [table]<std::size_t STEP>() {
+      constexpr MultipleStep step = PLAN.steps[STEP];
+      const SinCos& first = table[step.first];
+      if constexpr (step.mirrored) {
+        table[step.target] = {-first.sin, first.cos};
+      } else {
+        table[step.target] = AngleSum(first, table[step.second]);
+      }
+    };
+    (formStep.template operator()<I>(), ...);
+  }(std::make_index_sequence<PLAN.stepCount>{});
+}
 
 // The same, kept.
 class ArgumentMultiples {
  public:
-  ArgumentMultiples(const FundamentalArguments& arguments, const MultiplePlan& plan);
+  template <const MultiplePlan& PLAN>
+  static ArgumentMultiples Formed(const FundamentalArguments& arguments) {
+    ArgumentMultiples multiples;
+    FormMultiples<PLAN>(arguments, multiples.table_);
+    return multiples;
+  }
   const SinCos& operator[](std::uint16_t index) const { return table_[index]; }
 
  private:
+  ArgumentMultiples() = default;
   SinCos table_[MULTIPLE_TABLE_SIZE];  // not initialised: only planned entries are read
 };
 

@@ -40,11 +40,11 @@ UvwSums SunSums(const ArgumentMultiples& multiples, double t) {
 }  // namespace
 
 UvwSums m9000(const FundamentalArguments& arguments) {
-  return MoonSums(ArgumentMultiples(arguments, MOON_PLAN), arguments.t);
+  return MoonSums(ArgumentMultiples::Formed<MOON_PLAN>(arguments), arguments.t);
 }
 
 UvwSums m9500(const FundamentalArguments& arguments) {
-  return SunSums(ArgumentMultiples(arguments, SUN_PLAN), arguments.t);
+  return SunSums(ArgumentMultiples::Formed<SUN_PLAN>(arguments), arguments.t);
 }
 
 EquatorialPosition m9300(double meanLongitude, const UvwSums& sums) {
