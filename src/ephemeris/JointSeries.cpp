@@ -456,15 +456,14 @@ SumsExpansion JointSeries::Expansion(double mjd) const {
   for (int i = g[1]; i < g[2]; ++i) g1[PLAN.values[i].target] = -table_[PLAN.values[i].left].sin;
   for (int i = g[2]; i < g[3]; ++i) {
     const Job& job = PLAN.values[i];
-    const SinCos& p = table_[job.left];
-    const SinCos& q = table_[job.right];
-    g1[job.target] = p.cos * q.cos - p.sin * q.sin;
+    const SinCosLanes x = Lanes(table_[job.left]) * Lanes(table_[job.right]);
+    g1[job.target] = x[1] - x[0];  // p.cos q.cos - p.sin q.sin
   }
   for (int i = g[3]; i < g[4]; ++i) {
     const Job& job = PLAN.values[i];
-    const SinCos& p = table_[job.left];
-    const SinCos& q = table_[job.right];
-    g1[job.target] = -(p.sin * q.cos + p.cos * q.sin);
+    const SinCosLanes q = Lanes(table_[job.right]);
+    const SinCosLanes x = Lanes(table_[job.left]) * __builtin_shufflevector(q, q, 1, 0);
+    g1[job.target] = -(x[0] + x[1]);  // -(p.sin q.cos + p.cos q.sin)
   }
   const double t = arguments_.t;
   for (int v = FIRST_TERM_VALUE; v < PLAN.valueCount; ++v) {
