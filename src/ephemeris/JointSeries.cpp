@@ -341,6 +341,18 @@ inline SinCosLanes Lanes(const SinCos& x) {
   return lanes;
 }
 
+// sin(p + q) = p.sin q.cos + p.cos q.sin and cos(p + q) = p.cos q.cos - p.sin q.sin, both
+// products of each formed together in the two lanes.
+inline double SineOfSum(const SinCos& p, const SinCos& q) {
+  const SinCosLanes b = Lanes(q);
+  const SinCosLanes x = Lanes(p) * __builtin_shufflevector(b, b, 1, 0);
+  return x[0] + x[1];
+}
+inline double CosineOfSum(const SinCos& p, const SinCos& q) {
+  const SinCosLanes x = Lanes(p) * Lanes(q);
+  return x[1] - x[0];
+}
+
 // The value FIRST_TERM_VALUE + I from the multiples and the partial products.
 template <int I>
 double FormedValue(const SinCos* table) {
@@ -351,12 +363,9 @@ double FormedValue(const SinCos* table) {
   } else if constexpr (I < g[2]) {
     return table[job.left].cos;
   } else if constexpr (I < g[3]) {
-    const SinCosLanes q = Lanes(table[job.right]);
-    const SinCosLanes x = Lanes(table[job.left]) * __builtin_shufflevector(q, q, 1, 0);
-    return x[0] + x[1];  // p.sin q.cos + p.cos q.sin
+    return SineOfSum(table[job.left], table[job.right]);
   } else {
-    const SinCosLanes x = Lanes(table[job.left]) * Lanes(table[job.right]);
-    return x[1] - x[0];  // p.cos q.cos - p.sin q.sin
+    return CosineOfSum(table[job.left], table[job.right]);
   }
 }
 
@@ -456,14 +465,11 @@ SumsExpansion JointSeries::Expansion(double mjd) const {
   for (int i = g[1]; i < g[2]; ++i) g1[PLAN.values[i].target] = -table_[PLAN.values[i].left].sin;
   for (int i = g[2]; i < g[3]; ++i) {
     const Job& job = PLAN.values[i];
-    const SinCosLanes x = Lanes(table_[job.left]) * Lanes(table_[job.right]);
-    g1[job.target] = x[1] - x[0];  // p.cos q.cos - p.sin q.sin
+    g1[job.target] = CosineOfSum(table_[job.left], table_[job.right]);
   }
   for (int i = g[3]; i < g[4]; ++i) {
     const Job& job = PLAN.values[i];
-    const SinCosLanes q = Lanes(table_[job.right]);
-    const SinCosLanes x = Lanes(table_[job.left]) * __builtin_shufflevector(q, q, 1, 0);
-    g1[job.target] = -(x[0] + x[1]);  // -(p.sin q.cos + p.cos q.sin)
+    g1[job.target] = -SineOfSum(table_[job.left], table_[job.right]);
   }
   const double t = arguments_.t;
   for (int v = FIRST_TERM_VALUE; v < PLAN.valueCount; ++v) {

@@ -145,10 +145,10 @@ int main(int argc, char** argv) {
       if (args[i] == "--long") {
         longGrid = true;
       } else if (args[i] == "--part" && i + 1 < args.size()) {
-        const std::string spec(args[++i]);
-        const std::size_t slash = spec.find('/');
-        if (slash == std::string::npos || !ReadWhole(spec.substr(0, slash).c_str(), part) ||
-            !ReadWhole(spec.substr(slash + 1).c_str(), parts) || parts < 1 || part < 1 || part > parts) {
+        const std::string share(args[++i]);  // "K/N": the K-th of N shares of the grid
+        const std::size_t slash = share.find('/');
+        if (slash == std::string::npos || !ReadWhole(share.substr(0, slash).c_str(), part) ||
+            !ReadWhole(share.substr(slash + 1).c_str(), parts) || parts < 1 || part < 1 || part > parts) {
           return Usage();
         }
       } else {
