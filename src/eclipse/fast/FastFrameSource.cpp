@@ -168,15 +168,10 @@ class FastStepper final : public FrameStepper {
         // From the last frame of the span, as from a probe of it: the frames after it that keep
         // every threshold.
         const FrameProbe& end = span->end;
-        UnchangedFrames unchanged(end.frame, span->last, stepTaken, nullptr, end.uncertainty);
-        if (stepTaken != SearchStep::Hour || centre_ == FrameCentre::EarthCentre) {
-          FollowLine(unchanged, end.centre);
-        }
-        unchanged.Keep(handling);
         start = {end.frame, EndOf(end.frame, span->last, end.uncertainty, true),
                  MotionPerStep(end.frame, span->last, stepTaken)};
         earlier_ = Earlier{end.frame, span->last, end.centre, end.uncertainty};
-        mjd = AdvancedBy(span->last + StepDays(stepTaken), stepTaken, unchanged.Count());
+        mjd = span->last + StepDays(stepTaken);
         continue;
       }
       std::optional<FrameProbe> probe = Probe(mjd, stepTaken);
@@ -191,10 +186,6 @@ class FastStepper final : public FrameStepper {
       const SearchStep step = stepTaken = handling.StepAfter(probe->frame);
       if (!handling.KeepsState(step) || (leading && step != SearchStep::Far)) return mjd;
       UnchangedFrames unchanged(probe->frame, mjd, step, nullptr, probe->uncertainty);
-      // The observer's line curves too fast over hours to move a probe's frames on.
-      if (step != SearchStep::Hour || centre_ == FrameCentre::EarthCentre) {
-        FollowLine(unchanged, probe->centre);
-      }
       unchanged.Keep(handling);
       if (!unchanged.HoldsNow()) return mjd;
       start = {probe->frame, EndOf(probe->frame, mjd, probe->uncertainty, true),
