@@ -225,6 +225,7 @@ SumsExpansion JointSeries::Expansion(double mjd) const {
   ExpandRows<1>(table_, values_, t, &expansion.coefficients[3],
                 std::make_index_sequence<SUN_ROWS>{});
   AddRisesOfT(table_, values_, t, expansion, std::make_index_sequence<PLAN.timesTCount>{});
+  expansion.Prepare();
   return expansion;
 }
 

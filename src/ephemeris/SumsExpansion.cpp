@@ -22,8 +22,29 @@ BothSums SumsExpansion::At(double days) const {
   return {{s[0], s[1], s[2]}, {s[3], s[4], s[5]}};
 }
 
+void SumsExpansion::Prepare() {
+  const double centuries = std::fabs(t) + NEAR_DAYS / DAYS_PER_CENTURY;
+  for (int i = 0; i < 6; ++i) {
+    const SeriesRemainder& b = remainders[i];
+    nearLagrange[i] = (b.highest + b.highestTimesT * centuries + b.belowOfT) /
+                      Factorial(EXPANSION_DEGREE + 1);
+    nearCurve[i] = (b.curve + b.curveTimesT * centuries) / 2;
+  }
+  prepared = true;
+}
+
 BothSums SumsExpansion::Remainder(double days) const {
   const double d = std::fabs(days);
+  static_assert(EXPANSION_DEGREE == 7, "d^8 by three squarings");
+  if (prepared && d <= NEAR_DAYS) {
+    const double d2 = d * d, d4 = d2 * d2, d8 = d4 * d4;
+    double r[6];
+    for (int i = 0; i < 6; ++i) {
+      // Above the factors at d's own |T|; the rounding of the product inside the slack.
+      r[i] = nearLagrange[i] * d8 + nearCurve[i] * d2 + remainders[i].slack;
+    }
+    return {{r[0], r[1], r[2]}, {r[3], r[4], r[5]}};
+  }
   const double centuries = std::fabs(t) + d / DAYS_PER_CENTURY;
   double dn = 1;
   for (int k = 0; k <= EXPANSION_DEGREE; ++k) dn *= d;

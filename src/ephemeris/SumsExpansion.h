@@ -42,10 +42,18 @@ struct SumsExpansion {
   std::array<std::array<double, EXPANSION_DEGREE + 1>, 6> coefficients{};
   std::array<SeriesRemainder, 6> remainders{};
 
+  // The remainder's factors of d^n and d^2 per series, formed once with |T| at its largest within
+  // NEAR_DAYS of the centre (Prepare), for Remainder there; none formed, every factor each time.
+  static constexpr double NEAR_DAYS = 8;
+  std::array<double, 6> nearLagrange{}, nearCurve{};
+  bool prepared = false;
+
   // The polynomials at days from the centre.
   BothSums At(double days) const;
   // The bound on |full sum - polynomial| there, per series (at |T| within EXPANSION_CENTURIES).
   BothSums Remainder(double days) const;
+  // Forms the near factors from the remainders.
+  void Prepare();
 };
 
 }  // namespace mirato
