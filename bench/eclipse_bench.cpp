@@ -67,15 +67,22 @@ void BM_SolarFrameProbe(benchmark::State& state) {
 }
 BENCHMARK(BM_SolarFrameProbe);
 
-// The box of the frames over a span of a day, two hours from the expansion's centre.
+// The box of the frames over a span of a day between two probes, two hours from the expansion's
+// centre (the probes and the Sun over the reach made beforehand).
 void BM_SolarFrameSpan(benchmark::State& state) {
   const SumsExpansion near = JointSeries(ANNULAR_2012).Expansion(ANNULAR_2012);
+  const SunOverReach sun = SunOverTheReach(near);
   double mjd = ANNULAR_2012 + 2.0 / 24;
   const double longitude = TOKYO_LONGITUDE_DEGREES / DEG;
   const double latitude = TOKYO_LATITUDE_DEGREES / DEG;
+  const auto endAt = [&](double at) {
+    const FrameProbe probe = *SolarFrameProbe(near, at, longitude, latitude);
+    return SpanEnd{at, probe.frame.dx, probe.frame.dy, true, probe.uncertainty.offsets};
+  };
+  const SpanEnd first = endAt(mjd), last = endAt(mjd + 1);
   for (auto _ : state) {
     benchmark::DoNotOptimize(mjd);
-    benchmark::DoNotOptimize(SolarFrameSpan(near, mjd, mjd + 1, longitude, latitude));
+    benchmark::DoNotOptimize(SolarFrameSpanBetween(near, sun, first, last, longitude, latitude));
   }
 }
 BENCHMARK(BM_SolarFrameSpan);

@@ -26,8 +26,8 @@ void SumsExpansion::Prepare() {
   const double centuries = std::fabs(t) + NEAR_DAYS / DAYS_PER_CENTURY;
   for (int i = 0; i < 6; ++i) {
     const SeriesRemainder& b = remainders[i];
-    nearLagrange[i] = (b.highest + b.highestTimesT * centuries + b.belowOfT) /
-                      Factorial(EXPANSION_DEGREE + 1);
+    nearLagrange[i] =
+        (b.highest + b.highestTimesT * centuries + b.belowOfT) / Factorial(EXPANSION_DEGREE + 1);
     nearCurve[i] = (b.curve + b.curveTimesT * centuries) / 2;
   }
   prepared = true;

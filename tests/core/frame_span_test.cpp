@@ -29,8 +29,11 @@ struct Worst {
   void Add(const FrameSpanBox& box, const EclipseFrame& full) {
     const OffsetsRange& r = box.offsets;
     const double separation = std::hypot(full.dx, full.dy);
-    for (const double share : {Share(full.dx, r.xLow, r.xHigh), Share(full.dy, r.yLow, r.yHigh),
-                               Share(separation, r.separationLow, r.separationHigh)}) {
+    const double floored = std::hypot(std::floor(full.dx), std::floor(full.dy));
+    for (const double share :
+         {Share(full.dx, r.xLow, r.xHigh), Share(full.dy, r.yLow, r.yHigh),
+          Share(separation, r.separationLow, r.separationHigh),
+          Share(floored, box.flooredSeparationLow, box.flooredSeparationHigh)}) {
       offsets = std::max(offsets, share);
     }
     discs = std::max({discs, Share(full.primaryRadius, box.primaryLow, box.primaryHigh),
@@ -38,85 +41,164 @@ struct Worst {
   }
 };
 
+SpanEnd ProbedEnd(const FrameProbe& probe, double mjd) {
+  return {mjd, probe.frame.dx, probe.frame.dy, true, probe.uncertainty.offsets};
+}
+
 // Spans from a minute to three days at random places within the expansion's reach, over the
 // whole span where probes are made (years -9100 to 13000), for observers anywhere (the poles and
-// the date line among them); full frames at their ends and at random instants between, the
-// boxes off the offsets' wrap.
-TEST(FrameSpan, FullFramesLieWithinTheBoxesOfTheirSpans) {
+// the date line among them), their ends probed or (the first, now and then) computed in full;
+// full frames at their ends and at random instants between. (A box that would reach the offsets'
+// wrap is none.)
+TEST(FrameSpan, FullFramesLieWithinTheBoxesBetweenTheEndsOfTheirSpans) {
   std::mt19937_64 random(2027);
   std::uniform_real_distribution<double> centuries(-FRAME_MOTION_CENTURIES + 1.1,
                                                    FRAME_MOTION_CENTURIES - 1.1);
   std::uniform_real_distribution<double> unit(0, 1), longitude(-PI_VALUE, PI_VALUE),
       latitude(-PI_VALUE / 2, PI_VALUE / 2);
   Worst solar, lunar;
-  int compared = 0;
+  int compared = 0, boxes = 0;
   for (int i = 0; i < 4000; ++i) {
     const double centreMjd = 15019.5 + centuries(random) * 36525;
     const SumsExpansion near = JointSeries(centreMjd).Expansion(centreMjd);
+    const SunOverReach sun = SunOverTheReach(near);
     const double length = i % 3 == 0 ? unit(random) / 24 : 3 * unit(random);
     const double from = centreMjd - PROBE_MOST_DAYS + (2 * PROBE_MOST_DAYS - length) * unit(random);
     const double to = from + length;
     const double lon = i % 7 == 0 ? PI_VALUE : longitude(random);
     const double lat = i % 11 == 0 ? (i % 2 ? 1 : -1) * 89.9 / DEG : latitude(random);
-    const std::optional<FrameSpanBox> solarBox = SolarFrameSpan(near, from, to, lon, lat);
-    const std::optional<FrameSpanBox> lunarBox = LunarFrameSpan(near, from, to);
-    ASSERT_TRUE(solarBox && lunarBox) << from << " " << to;
+    const bool fullStart = i % 5 == 0;
+    const auto solarEnd = [&](double mjd, bool full) {
+      if (!full) return ProbedEnd(*SolarFrameProbe(near, mjd, lon, lat), mjd);
+      const EclipseFrame f = SolarFrameGeometry(mjd, lon, lat);
+      return SpanEnd{mjd, f.dx, f.dy, false, 0};
+    };
+    const auto lunarEnd = [&](double mjd, bool full) {
+      if (!full) return ProbedEnd(*LunarFrameProbe(near, mjd), mjd);
+      const EclipseFrame f = LunarFrameGeometry(mjd);
+      return SpanEnd{mjd, f.dx, f.dy, false, 0};
+    };
+    const std::optional<FrameSpanBox> solarBox =
+        SolarFrameSpanBetween(near, sun, solarEnd(from, fullStart), solarEnd(to, false), lon, lat);
+    const std::optional<FrameSpanBox> lunarBox =
+        LunarFrameSpanBetween(near, sun, lunarEnd(from, fullStart), lunarEnd(to, false));
+    if (!solarBox || !lunarBox) continue;
+    ++boxes;
     for (int k = 0; k < 6; ++k) {
       const double mjd = k == 0 ? from : k == 1 ? to : from + length * unit(random);
-      const EclipseFrame full = SolarFrameGeometry(mjd, lon, lat);
-      const EclipseFrame lunarFull = LunarFrameGeometry(mjd);
-      // A box that reaches the wrap keeps nothing (SpanKeeps); its frames lie in it only up to
-      // whole turns.
-      const auto offTheWrap = [](const FrameSpanBox& box) {
-        return std::max(std::fabs(box.offsets.xLow), std::fabs(box.offsets.xHigh)) < WRAP_ARCMIN;
-      };
-      if (!offTheWrap(*solarBox) || !offTheWrap(*lunarBox)) continue;
-      solar.Add(*solarBox, full);
-      lunar.Add(*lunarBox, lunarFull);
+      solar.Add(*solarBox, SolarFrameGeometry(mjd, lon, lat));
+      lunar.Add(*lunarBox, LunarFrameGeometry(mjd));
       ++compared;
     }
   }
-  EXPECT_GT(compared, 20000);
+  EXPECT_GT(boxes, 3600);
   EXPECT_LE(solar.offsets, 1);
   EXPECT_LE(solar.discs, 1);
   EXPECT_LE(lunar.offsets, 1);
   EXPECT_LE(lunar.discs, 1);
-  std::printf("worst share of the box: solar offsets %.9f discs %.9f, lunar %.9f %.9f\n",
-              solar.offsets, solar.discs, lunar.offsets, lunar.discs);
+  std::printf("%d frames; worst share of the box: solar offsets %.9f discs %.9f, lunar %.9f %.9f\n",
+              compared, solar.offsets, solar.discs, lunar.offsets, lunar.discs);
 }
 
-// A box is about as wide as the frames' motion over the span: an hour's lunar box near the
-// expansion's centre hardly wider than the Moon's motion against the umbra; the solar one adds
-// the swing of the parallax over the hour to the geocentric motion, where the frames see them
-// partly cancel (here about 19 arcminutes of motion, 48 wide).
-TEST(FrameSpan, AnHoursBoxIsAboutTheMotionOfAnHour) {
-  const double centre = 56067.5, from = centre + 0.5, to = from + 1.0 / 24;
+// A box between two ends is as wide as the frames' motion between them: for the observer's frame
+// too, where the parallax turns the Moon back and forth over the hours (the motion of dx one way
+// throughout, from its rates over the span, puts dx between its ends' values).
+TEST(FrameSpan, ABoxBetweenTwoEndsIsTheMotionBetweenThem) {
+  const double centre = 56067.5;
   const SumsExpansion near = JointSeries(centre).Expansion(centre);
+  const SunOverReach sun = SunOverTheReach(near);
   const double lon = TOKYO_LONGITUDE_DEGREES / DEG, lat = TOKYO_LATITUDE_DEGREES / DEG;
-  const FrameSpanBox solar = *SolarFrameSpan(near, from, to, lon, lat);
-  const FrameSpanBox lunar = *LunarFrameSpan(near, from, to);
-  const auto moved = [](const EclipseFrame& a, const EclipseFrame& b) {
-    return std::fabs(b.dx - a.dx);
-  };
-  const double solarMotion =
-      moved(SolarFrameGeometry(from, lon, lat), SolarFrameGeometry(to, lon, lat));
-  const double lunarMotion = moved(LunarFrameGeometry(from), LunarFrameGeometry(to));
-  EXPECT_LT(solar.offsets.xHigh - solar.offsets.xLow, 3 * solarMotion);
-  EXPECT_LT(lunar.offsets.xHigh - lunar.offsets.xLow, 1.01 * lunarMotion);
-  EXPECT_LT(solar.moonHigh - solar.moonLow, 0.05);
+  for (const double days : {1.0 / 24, 1.0, 3.0}) {
+    const double from = centre + 0.5 - days / 2, to = from + days;
+    const FrameSpanBox solar =
+        *SolarFrameSpanBetween(near, sun, ProbedEnd(*SolarFrameProbe(near, from, lon, lat), from),
+                               ProbedEnd(*SolarFrameProbe(near, to, lon, lat), to), lon, lat);
+    const FrameSpanBox lunar =
+        *LunarFrameSpanBetween(near, sun, ProbedEnd(*LunarFrameProbe(near, from), from),
+                               ProbedEnd(*LunarFrameProbe(near, to), to));
+    const double solarMotion =
+        std::fabs(SolarFrameGeometry(to, lon, lat).dx - SolarFrameGeometry(from, lon, lat).dx);
+    const double lunarMotion = std::fabs(LunarFrameGeometry(to).dx - LunarFrameGeometry(from).dx);
+    EXPECT_LT(solar.offsets.xHigh - solar.offsets.xLow, 1.001 * solarMotion + 0.01) << days;
+    EXPECT_LT(lunar.offsets.xHigh - lunar.offsets.xLow, 1.001 * lunarMotion + 0.01) << days;
+  }
 }
 
-// No box beyond the expansion's reach, the centuries of the bounds, or for a span backwards.
+// No box beyond the reach of the expansion or the centuries of the bounds, nor backwards.
 TEST(FrameSpan, NoneBeyondTheReachOrBackwards) {
   const double centre = 56067.5, lon = 1, lat = 0.5;
   const SumsExpansion near = JointSeries(centre).Expansion(centre);
-  EXPECT_TRUE(SolarFrameSpan(near, centre - PROBE_MOST_DAYS, centre + PROBE_MOST_DAYS, lon, lat));
-  EXPECT_FALSE(SolarFrameSpan(near, centre, centre + PROBE_MOST_DAYS + 0.01, lon, lat));
-  EXPECT_FALSE(LunarFrameSpan(near, centre - PROBE_MOST_DAYS - 0.01, centre));
-  EXPECT_FALSE(LunarFrameSpan(near, centre + 1, centre));
+  const SunOverReach sun = SunOverTheReach(near);
+  const auto at = [](double mjd) { return SpanEnd{mjd, 3000, 100, true, 0}; };
+  const auto probed = [&](double mjd) {
+    return ProbedEnd(*SolarFrameProbe(near, mjd, lon, lat), mjd);
+  };
+  EXPECT_TRUE(SolarFrameSpanBetween(near, sun, probed(centre - 1), probed(centre + 1), lon, lat));
+  // Ends that do not fit the rates: a wrap between them.
+  EXPECT_FALSE(SolarFrameSpanBetween(near, sun, at(centre - 1), at(centre + 1), lon, lat));
+  EXPECT_FALSE(
+      SolarFrameSpanBetween(near, sun, at(centre), at(centre + PROBE_MOST_DAYS + 0.01), lon, lat));
+  EXPECT_FALSE(LunarFrameSpanBetween(near, sun, at(centre - PROBE_MOST_DAYS - 0.01), at(centre)));
+  EXPECT_FALSE(LunarFrameSpanBetween(near, sun, at(centre + 1), at(centre)));
   const double edge = 15019.5 + (FRAME_MOTION_CENTURIES - 1) * 36525;
   const SumsExpansion beyond = JointSeries(edge - 1).Expansion(edge - 1);
-  EXPECT_FALSE(LunarFrameSpan(beyond, edge - 1, edge + 0.5));
+  EXPECT_FALSE(SunOverTheReach(beyond).valid);
+  EXPECT_FALSE(
+      LunarFrameSpanBetween(beyond, SunOverTheReach(beyond), at(edge - 1), at(edge + 0.5)));
+}
+
+// Where a box between two ends tells a rise, every frame of its span raises the raw magnitude
+// from the one before (spans of the rise of the annular eclipse of 2012-05-21 seen from Tokyo and
+// of the total lunar eclipse of 2011-12-10, from the first contact towards the greatest
+// magnitude); and it does tell it for most spans short of the greatest.
+TEST(FrameSpan, ABoxTellsARiseOnlyWhereEveryFrameRaisesTheMagnitude) {
+  const double lon = TOKYO_LONGITUDE_DEGREES / DEG, lat = TOKYO_LATITUDE_DEGREES / DEG;
+  const struct {
+    bool solar;
+    double contact, greatest;
+  } eclipses[] = {{true, 56067.8924, 56067.9417}, {false, 55905.5220, 55905.6030}};
+  std::mt19937_64 random(521);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (const auto& e : eclipses) {
+    const SumsExpansion near = JointSeries(e.contact).Expansion(e.contact);
+    const SunOverReach sun = SunOverTheReach(near);
+    const MagnitudeUnit magnitudeUnit =
+        e.solar ? MagnitudeUnit::PrimaryDiameter : MagnitudeUnit::MoonDiameter;
+    const double r2 = e.solar ? SOLAR_MINUTE_RADIUS_SQUARED : LUNAR_MINUTE_RADIUS_SQUARED;
+    const auto rising = FrameHandling(r2, true)
+                            .InsideSearchBox()
+                            .MagnitudeAtOrAbove(0, magnitudeUnit)
+                            .MagnitudeRising(magnitudeUnit);
+    const auto frame = [&](double mjd) {
+      return e.solar ? SolarFrameGeometry(mjd, lon, lat) : LunarFrameGeometry(mjd);
+    };
+    const auto raw = [&](double mjd) {
+      return e.solar ? RawSolarMagnitude(frame(mjd)) : RawLunarMagnitude(frame(mjd));
+    };
+    int told = 0;
+    for (int i = 0; i < 100; ++i) {
+      const double from = e.contact + (e.greatest - e.contact) * unit(random) * 0.9;
+      const long steps = 2 + static_cast<long>(unit(random) * (e.greatest - from) * 1440);
+      const double to = AdvancedBy(from, SearchStep::Minute, steps);
+      const auto end = [&](double mjd) {
+        return ProbedEnd(
+            e.solar ? *SolarFrameProbe(near, mjd, lon, lat) : *LunarFrameProbe(near, mjd), mjd);
+      };
+      const std::optional<FrameSpanBox> box =
+          e.solar ? SolarFrameSpanBetween(near, sun, end(from), end(to), lon, lat)
+                  : LunarFrameSpanBetween(near, sun, end(from), end(to));
+      ASSERT_TRUE(box);
+      if (!SpanKeeps(*box, SearchStep::Minute, rising)) continue;
+      ++told;
+      double before = raw(from);
+      for (long k = 1; k <= steps; ++k) {
+        const double now = raw(AdvancedBy(from, SearchStep::Minute, k));
+        ASSERT_GT(now, before) << from << " " << k;
+        before = now;
+      }
+    }
+    EXPECT_GT(told, 50) << e.solar;
+  }
 }
 
 FrameSpanBox Box(double xLow, double xHigh, double yLow, double yHigh) {

@@ -8,6 +8,7 @@
 #include "eclipse/fast/FrameMotion.h"
 #include "eclipse/fast/FrameProbe.h"
 #include "eclipse/fast/FrameSpan.h"
+#include "eclipse/fast/SpanLevels.h"
 #include "eclipse/fast/UnchangedFrames.h"
 #include "ephemeris/FundamentalArguments.h"
 #include "ephemeris/JointSeries.h"
@@ -104,6 +105,7 @@ class FastStepper final : public FrameStepper {
     if (!(std::fabs(mjd - seriesMjd_) <= PROBE_MOST_DAYS)) return false;
     if (!(std::fabs(series_->Arguments().t) < FRAME_MOTION_CENTURIES - 1)) return false;
     near_ = series_->Expansion(seriesMjd_);
+    sunOver_ = SunOverTheReach(*near_);
     return true;
   }
 
@@ -236,8 +238,8 @@ class FastStepper final : public FrameStepper {
       const SpanEnd lastEnd = EndOf(end->frame, at, end->uncertainty, true);
       const std::optional<FrameSpanBox> box =
           kind_ == EclipseKind::Solar
-              ? SolarFrameSpanBetween(*near_, start.end, lastEnd, longitude_, latitude_)
-              : LunarFrameSpanBetween(*near_, start.end, lastEnd);
+              ? SolarFrameSpanBetween(*near_, sunOver_, start.end, lastEnd, longitude_, latitude_)
+              : LunarFrameSpanBetween(*near_, sunOver_, start.end, lastEnd);
       if (box && SpanKeeps(*box, step, handling)) return at;
       judged = ahead + (judged - ahead) / 2;
     }
@@ -306,8 +308,8 @@ class FastStepper final : public FrameStepper {
       const SpanEnd lastEnd = EndOf(end->frame, last, end->uncertainty, true);
       const std::optional<FrameSpanBox> box =
           kind_ == EclipseKind::Solar
-              ? SolarFrameSpanBetween(*near_, start.end, lastEnd, longitude_, latitude_)
-              : LunarFrameSpanBetween(*near_, start.end, lastEnd);
+              ? SolarFrameSpanBetween(*near_, sunOver_, start.end, lastEnd, longitude_, latitude_)
+              : LunarFrameSpanBetween(*near_, sunOver_, start.end, lastEnd);
       if (box && SpanKeeps(*box, step, handling)) {
         return Spanned{*end, last};
       }
@@ -355,6 +357,7 @@ class FastStepper final : public FrameStepper {
   std::optional<JointSeries> series_;
   double seriesMjd_ = 0;
   std::optional<SumsExpansion> near_;
+  SunOverReach sunOver_{};  // the Sun over the expansion's reach
   EclipseFrame frame_{};
   MoonAndSun bodies_{};
   std::optional<Earlier> earlier_;

@@ -1,39 +1,51 @@
-// The boxes of the frames over a span, and whether a box keeps a search's handling.
+// The boxes of the frames between two ends of a span, and whether a box keeps a search's
+// handling.
 //
-// The sums. Over the span the expansion's days d run from dA to dB (|d| <= R). A polynomial P of
-// the days lies within P(m) +- (|P'(m)| h + M2 h^2 / 2) there, m the span's middle, h its half
-// width and M2 = sum k (k - 1) |c_k| R^(k-2) at least |P''|; each full sum lies within the
-// polynomial's range widened by twice the remainder at R (SumsExpansion::Remainder, the safety
-// factor FRAME_MOTION_SAFETY).
+// The model. The expansion's polynomials (SumsExpansion) in place of the series' sums give each
+// body's place, and from them the frame's offsets, as the full frame's reduction does (FrameProbe
+// computes the same at an instant); the full frames lie within the probes' bound of the model,
+// taken over the span as `shift` (FrameProbe.cpp's bound with the span's largest |v|, |w| and least
+// distances, and the remainder at the span's end farthest from the centre).
 //
-// A body. From the ranges of v, u, w as the full frame's reduction (m9300) takes them:
-//   its distance sqrt(u), its part in the equator's plane rho = sqrt(u - v^2),
-//   its right ascension L + arcsin(w / rho), L the mean longitude (rising over the span, from its
-//   value at the span's first instant to that at its last, one turn at most),
-//   its declination arcsin(v / sqrt(u)),
-// each by the monotony of the functions in each of their arguments (the quotient's low end w's low
-// end over rho's high end or low end as w's sign has it, and so on).
+// The sums over the span. Over the span the days d run from a to b (|d| <= R). A polynomial P lies
+// within P(m) +- (|P'(m)| h + M2 h^2 / 2), m the span's middle, h its half width and
+// M2 = sum k (k - 1) |c_k| R^(k-2) at least |P''|, and its rate P' within P'(m) +- M2 h; the sums'
+// ranges are widened by twice the remainder at R.
 //
-// The observer (the solar frame). The frame subtracts the observer's vector (rc cos s, rc sin s,
-// rs), s the sidereal time of m4800, from the Moon's geocentric one. With the hour angle
-// H = s - ra and q = rc / rho the Moon's right ascension moves by
-//   p(H, q) = -atan2(q sin H, 1 - q cos H),
-// which for a fixed q turns only where cos H = q (its least, -arcsin q, at H = arccos q, its
-// greatest at -arccos q) and for a fixed H moves away from 0 as q grows. Over the span's ranges
-// of H (s rises at 2 PI_VALUE 1.002737909 a day) and q, p lies between its values at the four
-// corners, and reaches -arcsin q_high or arcsin q_high where H meets arccos q or -arccos q for a
-// q of the range (all of it after a whole turn of H). The Moon's part in the plane from the
-// observer is D = sqrt(rho^2 - 2 rho rc cos H + rc^2) (rising with rho, which is far beyond rc,
-// falling with cos H), its height over the plane v - rs, its declination atan2(v - rs, D) (rising
-// with the height, falling with D above the plane and rising below), its distance
-// sqrt(D^2 + (v - rs)^2).
+// The rates. From the sums' ranges and their rates', as intervals:
+//   rho = sqrt(u - v^2), r = sqrt(u), b = w / rho, c = v / r,
+//   rho' = (u' - 2 v v') / (2 rho), ra' = L' + (w' - b rho') / rho / sqrt(1 - b^2),
+//   r' = u' / (2 r), dec' = (v' - c r') / r / sqrt(1 - c^2),
+// L' the mean longitude's rate ((a1 + 2 a2 T) degrees a century over the span's T). For the solar
+// frame the observer (rc cos s, rc sin s, rs) is taken off the Moon, s the sidereal time (rising
+// 2 PI_VALUE 1.002737909 a day); with the hour angle H = s - ra (its range from the mean
+// longitude's and arcsin b's, arcsin x between x and x / sqrt(1 - x^2)) and q = rc / rho the
+// Moon's right ascension moves by p(H, q) = -atan2(q sin H, 1 - q cos H), so that from the
+// observer
+//   ra' + p_H (s' - ra') + p_q q',  p_H = -q (cos H - q) / N, p_q = -sin H / N,
+//   N = 1 - 2 q cos H + q^2, q' = -q rho' / rho,
+// and its declination atan2(v - rs, D), D = sqrt(rho^2 - 2 rho rc cos H + rc^2), by
+//   (v' D - (v - rs) D') / (D^2 + (v - rs)^2),  D' = ((rho - rc cos H) rho' + rc rho sin H H') / D.
+// The Sun's rates are taken over all the expansion's reach once (SunOverTheReach). dx' is the
+// primary's ra' less the Moon's, dy' the Moon's dec' less the primary's (the umbra's centre
+// opposite the Sun); both in the frames' arcminutes and widened by a part in 1e9.
 //
-// The frame. dx = (the primary's right ascension - the Moon's), brought by whole turns of
-// 2 PI_VALUE next to 0 as the frame's wrap does (a box that reaches the wrap keeps nothing), dy =
-// the Moon's declination - the primary's, the umbra's centre opposite the Sun; the separation from
-// the nearest and the farthest point of the box; the radii arctan(radius / distance) at the ends
-// of the distances. Every end is taken 1e-6 arcminutes wider for the rounding of both the box's
-// arithmetic and the frame's own (and the jump of 2 (pi - PI_VALUE) where an angle wraps).
+// The box. Each offset f lies within reach of its end values (a probe's: the model's own to the
+// rounding; a frame computed in full: within shift of the model) at 0 and at the span's length T,
+// its rate within [m, M] between; so f(t) <= min(f(0) + M t, f(T) - m (T - t)) and the mirror
+// below, the highest and the least of which are at the crossing of the two lines or at an end;
+// where the rate keeps one sign, the range between the ends. The separation: from the box's
+// nearest and farthest points; from its rate (x x' + y y') / sqrt(x^2 + y^2) over the box the same
+// way; and, the offsets lying within (M - m) t (T - t) / T of the line between the ends in each,
+// within the largest of those (at T / 2) of the segment between them. The floored offsets lie less
+// than 1 below the offsets in each: within the same of the segment moved by some c in [-1, 0]^2,
+// the farthest at a corner of c's square, the nearest not nearer than sqrt 2 less. The radii
+// arctan(radius / distance) at the ends of the distances' ranges. Every end is taken 1e-6
+// arcminutes wider for the rounding of the box's arithmetic and the frames' own. A box whose ends
+// do not fit the rate of dx (a wrap between them), or that reaches the wrap, is none.
+//
+// The rise. From one frame to the next the raw magnitude (S - d) / (2 u) rises where the
+// separation falls by more than the radii's sum S and its unit radius u can make up (Rises below).
 // A test checks full frames at random instants of random spans against their boxes.
 #include "eclipse/fast/FrameSpan.h"
 
@@ -87,91 +99,12 @@ double SmallArctan(double x) {
   return x * (1 - x2 * (1.0 / 3 - x2 / 5));
 }
 
-// arcsin over a range: at its middle, give or take the half width over the least cosine there.
-Range Arcsine(const Range& r) {
-  const double middle = std::asin((r.low + r.high) / 2);
-  const double most = std::max(r.low * r.low, r.high * r.high);
-  const double spread = (r.high - r.low) / 2 / std::sqrt(1 - most);
-  return {middle - spread, middle + spread};
-}
-
-// The range of a polynomial of the days (coefficients c, degree N) over [a, b].
-template <std::size_t N>
-Range PolynomialRange(const std::array<double, N + 1>& c, double a, double b) {
-  const double m = (a + b) / 2, h = (b - a) / 2, reach = std::max(std::fabs(a), std::fabs(b));
-  double value = c[N], slope = 0, curve = 0, power = 1;
-  for (int k = static_cast<int>(N) - 1; k >= 0; --k) {
-    slope = value + m * slope;
-    value = c[k] + m * value;
-  }
-  for (std::size_t k = 2; k <= N; ++k) {
-    curve += static_cast<double>(k * (k - 1)) * std::fabs(c[k]) * power;
-    power *= reach;
-  }
-  const double spread = std::fabs(slope) * h + curve * h * h / 2;
-  return {value - spread, value + spread};
-}
-
-// A body's place over the span, as the frame's reduction gives it.
-struct BodyRanges {
-  Range ra, dec, distance, horizontal, height;  // height: v, the z of its point
-  bool valid;
-};
-
-BodyRanges BodyOver(const Range& v, const Range& u, const Range& w, const Range& meanLongitude) {
-  BodyRanges body{};
-  const Range horizontalSquared{u.low - LargestSquare(v), u.high - LeastSquare(v)};
-  if (!(horizontalSquared.low > 0 && u.low > 0)) return body;
-  body.horizontal = {std::sqrt(horizontalSquared.low), std::sqrt(horizontalSquared.high)};
-  body.distance = {std::sqrt(u.low), std::sqrt(u.high)};
-  body.height = v;
-  const Range b = Quotient(w, body.horizontal), c = Quotient(v, body.distance);
-  if (!(b.low > -1 && b.high < 1 && c.low > -1 && c.high < 1)) return body;
-  const Range shift = Arcsine(b);
-  body.ra = {meanLongitude.low + shift.low, meanLongitude.high + shift.high};
-  body.dec = Arcsine(c);
-  body.valid = true;
-  return body;
-}
-
 // The mean longitude from the first instant to the last: rising, less than a turn.
 Range MeanLongitudeOver(double (*meanLongitudeAt)(double), double tFrom, double tTo) {
   const double from = meanLongitudeAt(tFrom);
   double rise = meanLongitudeAt(tTo) - from;
   if (rise < 0) rise = rise + TURN;
   return {from, from + rise};
-}
-
-struct BothOver {
-  BodyRanges moon, sun;
-  Range sums[6];  // Moon V U W, Sun V U W, the remainder included
-  BothSums remainder;
-};
-
-std::optional<BothOver> BodiesOver(const SumsExpansion& near, double from, double to) {
-  const double tFrom = CenturiesSince1900(from), tTo = CenturiesSince1900(to);
-  const double a = from - near.mjd, b = to - near.mjd;
-  const double reach = std::max(std::fabs(a), std::fabs(b));
-  if (!(from <= to && reach <= PROBE_MOST_DAYS &&
-        std::max(std::fabs(tFrom), std::fabs(tTo)) < FRAME_MOTION_CENTURIES - 1)) {
-    return std::nullopt;
-  }
-  const BothSums remainder = near.Remainder(reach);
-  const double remainders[6] = {remainder.moon.v, remainder.moon.u, remainder.moon.w,
-                                remainder.sun.v,  remainder.sun.u,  remainder.sun.w};
-  BothOver both;
-  Range* sums = both.sums;
-  for (int i = 0; i < 6; ++i) {
-    const Range p = PolynomialRange<EXPANSION_DEGREE>(near.coefficients[i], a, b);
-    const double widen = FRAME_MOTION_SAFETY * remainders[i];
-    sums[i] = {p.low - widen, p.high + widen};
-  }
-  both.remainder = remainder;
-  both.moon =
-      BodyOver(sums[0], sums[1], sums[2], MeanLongitudeOver(MoonMeanLongitudeAt, tFrom, tTo));
-  both.sun = BodyOver(sums[3], sums[4], sums[5], MeanLongitudeOver(SunMeanLongitudeAt, tFrom, tTo));
-  if (!both.moon.valid || !both.sun.valid) return std::nullopt;
-  return both;
 }
 
 // Whether [low, high] meets [a, b] + 2 pi k for some whole k.
@@ -184,26 +117,6 @@ bool MeetsPeriodic(double low, double high, double a, double b) {
 struct HourAngleEnds {
   double sinLow, cosLow, sinHigh, cosHigh;
 };
-
-// p(H, q) over the ranges (see above); arccos q = pi/2 - arcsin q.
-Range RightAscensionParallax(const Range& hourAngle, const HourAngleEnds& ends, const Range& q) {
-  const double most = std::asin(q.high);
-  if (hourAngle.high - hourAngle.low >= 2 * TRUE_PI) return {-most, most};
-  // For a fixed H, p moves away from 0 as q grows: its least at the ends at q.high where p < 0
-  // (sin H > 0), else at q.low; its greatest the other way. 1 - q cos H > 0.
-  // Its argument is below q / (1 - q) < 0.022 (q = rc / rho, rho above 46 Earth radii).
-  const auto p = [](double s, double c, double x) { return -SmallArctan(x * s / (1 - x * c)); };
-  const double lowEnd = ends.sinLow > 0 ? q.high : q.low,
-               highEnd = ends.sinHigh > 0 ? q.high : q.low;
-  Range range{std::min(p(ends.sinLow, ends.cosLow, lowEnd), p(ends.sinHigh, ends.cosHigh, highEnd)),
-              std::max(p(ends.sinLow, ends.cosLow, q.low + q.high - lowEnd),
-                       p(ends.sinHigh, ends.cosHigh, q.low + q.high - highEnd))};
-  // arccos q.low is at most pi/2 - q.low (arcsin x >= x): the set of H taken wider.
-  const double nearest = TRUE_PI / 2 - most, farthest = TRUE_PI / 2 - q.low;
-  if (MeetsPeriodic(hourAngle.low, hourAngle.high, nearest, farthest)) range.low = -most;
-  if (MeetsPeriodic(hourAngle.low, hourAngle.high, -farthest, -nearest)) range.high = most;
-  return range;
-}
 
 Range CosineOver(const Range& angle, const HourAngleEnds& ends) {
   if (angle.high - angle.low >= 2 * TRUE_PI) return {-1, 1};
@@ -222,66 +135,9 @@ Range SineOver(const Range& angle, const HourAngleEnds& ends) {
   return s;
 }
 
-// The Moon seen from the observer over the span, and the ranges its rates are formed from: the
-// hour angle's cosine and sine, q, the Moon's part in the plane from the observer and its height
-// over the plane.
-struct Observed {
-  Range ra, dec, distance;
-  Range cosine, sine, q, planar, height;
-};
-
-Observed FromTheObserver(const BodyRanges& moon, const Range& siderealTime,
-                         const ObserverPlace& place) {
-  const double rc = place.rhoCos, rs = place.rhoSin;
-  const Range hourAngle{siderealTime.low - moon.ra.high, siderealTime.high - moon.ra.low};
-  const Range q{rc / moon.horizontal.high, rc / moon.horizontal.low};
-  HourAngleEnds ends{};
-  if (hourAngle.high - hourAngle.low < 2 * TRUE_PI) {
-    ends = {std::sin(hourAngle.low), std::cos(hourAngle.low), std::sin(hourAngle.high),
-            std::cos(hourAngle.high)};
-  }
-  const Range shift = RightAscensionParallax(hourAngle, ends, q);
-  const Range cosine = CosineOver(hourAngle, ends);
-  const Range sine = SineOver(hourAngle, ends);
-  const double hLow = moon.horizontal.low, hHigh = moon.horizontal.high;
-  const Range planar{std::sqrt(hLow * hLow - 2 * hLow * rc * cosine.high + rc * rc),
-                     std::sqrt(hHigh * hHigh - 2 * hHigh * rc * cosine.low + rc * rc)};
-  const Range height{moon.height.low - rs, moon.height.high - rs};
-  return {{moon.ra.low + shift.low, moon.ra.high + shift.high},
-          {std::atan(height.low / (height.low >= 0 ? planar.high : planar.low)),
-           std::atan(height.high / (height.high >= 0 ? planar.low : planar.high))},
-          {std::sqrt(planar.low * planar.low + LeastSquare(height)),
-           std::sqrt(planar.high * planar.high + LargestSquare(height))},
-          cosine,
-          sine,
-          q,
-          planar,
-          height};
-}
-
 // arctan(k / distance) over a range of distances (k / distance below 0.02), arcminutes.
 Range RadiusOver(double k, const Range& distance) {
   return {SmallArctan(k / distance.high) * ARCMIN, SmallArctan(k / distance.low) * ARCMIN};
-}
-
-// The box of offsets from the primary's and the Moon's right ascensions and declinations.
-OffsetsRange OffsetsOver(const Range& primaryRa, const Range& primaryDec, const Range& moonRa,
-                         const Range& moonDec) {
-  double low = primaryRa.low - moonRa.high, high = primaryRa.high - moonRa.low;
-  const double turns = std::floor((low + high) / (2 * TURN) + 0.5);
-  low = low - turns * TURN;
-  high = high - turns * TURN;
-  OffsetsRange box;
-  box.xLow = low * ARCMIN - ROUNDING_ARCMIN;
-  box.xHigh = high * ARCMIN + ROUNDING_ARCMIN;
-  box.yLow = (moonDec.low - primaryDec.high) * ARCMIN - ROUNDING_ARCMIN;
-  box.yHigh = (moonDec.high - primaryDec.low) * ARCMIN + ROUNDING_ARCMIN;
-  const double nearX = box.xLow > 0 ? box.xLow : box.xHigh < 0 ? -box.xHigh : 0;
-  const double nearY = box.yLow > 0 ? box.yLow : box.yHigh < 0 ? -box.yHigh : 0;
-  box.separationLow = std::sqrt(nearX * nearX + nearY * nearY);
-  const double farX = std::max(-box.xLow, box.xHigh), farY = std::max(-box.yLow, box.yHigh);
-  box.separationHigh = std::sqrt(farX * farX + farY * farY);
-  return box;
 }
 
 std::optional<FrameSpanBox> Checked(const FrameSpanBox& box) {
@@ -325,69 +181,6 @@ Range Widened(const Range& r) {
   return {r.low - (std::fabs(r.low) + 1) * 1e-9, r.high + (std::fabs(r.high) + 1) * 1e-9};
 }
 
-}  // namespace
-
-namespace {
-
-// The solar box from the bodies' ranges, and what its rates are formed from.
-struct SolarBox {
-  FrameSpanBox box;
-  Observed moon;
-};
-
-SolarBox SolarBoxOf(const BothOver& bodies, double from, double to, double longitude,
-                    const ObserverPlace& place) {
-  const double siderealFrom = m4800(from, longitude);
-  const Range sidereal{siderealFrom,
-                       siderealFrom + TURN * SIDEREAL_TURNS_PER_DAY * (to - from) * (1 + 1e-12)};
-  const Observed moon = FromTheObserver(bodies.moon, sidereal, place);
-  const BodyRanges& sun = bodies.sun;
-  FrameSpanBox box;
-  box.offsets = OffsetsOver(sun.ra, sun.dec, moon.ra, moon.dec);
-  const Range primary = RadiusOver(SUN_RADIUS_KM / ASTRONOMICAL_UNIT_KM, sun.distance);
-  const Range disc = RadiusOver(SOLAR_FRAME_MOON_RADIUS_KM / EARTH_RADIUS_KM, moon.distance);
-  box.primaryLow = primary.low - ROUNDING_ARCMIN;
-  box.primaryHigh = primary.high + ROUNDING_ARCMIN;
-  box.moonLow = disc.low - ROUNDING_ARCMIN;
-  box.moonHigh = disc.high + ROUNDING_ARCMIN;
-  return {box, moon};
-}
-
-FrameSpanBox LunarBoxOf(const BothOver& bodies) {
-  const BodyRanges& moon = bodies.moon;
-  const BodyRanges& sun = bodies.sun;
-  const Range umbraRa{sun.ra.low + PI_VALUE, sun.ra.high + PI_VALUE};
-  const Range umbraDec{-sun.dec.high, -sun.dec.low};
-  FrameSpanBox box;
-  box.offsets = OffsetsOver(umbraRa, umbraDec, moon.ra, moon.dec);
-  const Range umbra = RadiusOver(1, moon.distance);
-  const Range disc = RadiusOver(LUNAR_FRAME_MOON_RADIUS_KM / EARTH_RADIUS_KM, moon.distance);
-  box.primaryLow = UMBRA_PER_PARALLAX * umbra.low - ROUNDING_ARCMIN;
-  box.primaryHigh = UMBRA_PER_PARALLAX * umbra.high + ROUNDING_ARCMIN;
-  box.moonLow = disc.low - ROUNDING_ARCMIN;
-  box.moonHigh = disc.high + ROUNDING_ARCMIN;
-  return box;
-}
-
-}  // namespace
-
-std::optional<FrameSpanBox> SolarFrameSpan(const SumsExpansion& near, double from, double to,
-                                           double longitude, double latitude) {
-  const std::optional<BothOver> bodies = BodiesOver(near, from, to);
-  if (!bodies) return std::nullopt;
-  return Checked(SolarBoxOf(*bodies, from, to, longitude, KeptPlaceAt(latitude)).box);
-}
-
-std::optional<FrameSpanBox> LunarFrameSpan(const SumsExpansion& near, double from, double to) {
-  const std::optional<BothOver> bodies = BodiesOver(near, from, to);
-  if (!bodies) return std::nullopt;
-  return Checked(LunarBoxOf(*bodies));
-}
-
-namespace {
-
-// ---- The boxes between two ends.
-//
 // A mean longitude's rate over the span, radians a day: (a1 + 2 a2 T) degrees a century.
 Range MeanLongitudeRate(int argument, double tFrom, double tTo) {
   const double a1 = ARGUMENT_LINEAR_RATES[argument], a2 = ARGUMENT_QUADRATIC_RATES[argument];
@@ -608,18 +401,44 @@ std::optional<SpanDays> DaysOf(const SumsExpansion& near, double from, double to
   return span;
 }
 
+// The Sun's part of a box from its ranges over the reach.
+struct SunPart {
+  Range raRate, decRate, distance;
+  Range shift;  // low the right ascension's bound, high the declination's
+};
+
+SunPart SunPartOf(const SunOverReach& sun) {
+  return {{sun.raRateLow, sun.raRateHigh},
+          {sun.decRateLow, sun.decRateHigh},
+          {sun.distanceLow, sun.distanceHigh},
+          {sun.raShift, sun.decShift}};
+}
+
 }  // namespace
 
-std::optional<FrameSpanBox> SolarFrameSpanBetween(const SumsExpansion& near, const SpanEnd& first,
+SunOverReach SunOverTheReach(const SumsExpansion& near) {
+  SunOverReach over{};
+  const std::optional<SpanDays> span =
+      DaysOf(near, near.mjd - PROBE_MOST_DAYS, near.mjd + PROBE_MOST_DAYS);
+  if (!span) return over;
+  const BodyBetween sun = BodyBetweenOf(near, 3, span->remainder.sun, span->a, span->b,
+                                        MeanLongitudeRate(7, span->tFrom, span->tTo));
+  if (!sun.valid) return over;
+  const Range shift = AngleShift(ShiftOver(sun, span->remainder.sun), sun.rho.low, sun.r.low);
+  return {sun.raRate.low, sun.raRate.high, sun.decRate.low, sun.decRate.high, sun.r.low,
+          sun.r.high,     sun.rho.low,     shift.low,       shift.high,       true};
+}
+
+std::optional<FrameSpanBox> SolarFrameSpanBetween(const SumsExpansion& near,
+                                                  const SunOverReach& sunOver, const SpanEnd& first,
                                                   const SpanEnd& last, double longitude,
                                                   double latitude) {
   const std::optional<SpanDays> span = DaysOf(near, first.mjd, last.mjd);
-  if (!span) return std::nullopt;
+  if (!span || !sunOver.valid) return std::nullopt;
   const BodyBetween moon = BodyBetweenOf(near, 0, span->remainder.moon, span->a, span->b,
                                          MeanLongitudeRate(5, span->tFrom, span->tTo));
-  const BodyBetween sun = BodyBetweenOf(near, 3, span->remainder.sun, span->a, span->b,
-                                        MeanLongitudeRate(7, span->tFrom, span->tTo));
-  if (!moon.valid || !sun.valid) return std::nullopt;
+  if (!moon.valid) return std::nullopt;
+  const SunPart sun = SunPartOf(sunOver);
   // The Moon from the observer: the hour angle H = s - ra over the span, q = rc / rho, its part
   // in the plane D = sqrt(rho^2 - 2 rho rc cos H + rc^2), its height v - rs and its distance.
   const ObserverPlace& place = KeptPlaceAt(latitude);
@@ -665,28 +484,26 @@ std::optional<FrameSpanBox> SolarFrameSpanBetween(const SumsExpansion& near, con
                                  Range{distance.low * distance.low, distance.high * distance.high});
   const Range xRate = Widened(Times(ARCMIN, Minus(sun.raRate, seenRa)));
   const Range yRate = Widened(Times(ARCMIN, Minus(seenDec, sun.decRate)));
-  const double shift =
-      OffsetsShift(AngleShift(ShiftOver(moon, span->remainder.moon), planar.low, distance.low),
-                   AngleShift(ShiftOver(sun, span->remainder.sun), sun.rho.low, sun.r.low));
+  const double shift = OffsetsShift(
+      AngleShift(ShiftOver(moon, span->remainder.moon), planar.low, distance.low), sun.shift);
   return BoxBetween(first, last, xRate, yRate, shift,
-                    RadiusOver(SUN_RADIUS_KM / ASTRONOMICAL_UNIT_KM, sun.r),
+                    RadiusOver(SUN_RADIUS_KM / ASTRONOMICAL_UNIT_KM, sun.distance),
                     RadiusOver(SOLAR_FRAME_MOON_RADIUS_KM / EARTH_RADIUS_KM, distance));
 }
 
-std::optional<FrameSpanBox> LunarFrameSpanBetween(const SumsExpansion& near, const SpanEnd& first,
+std::optional<FrameSpanBox> LunarFrameSpanBetween(const SumsExpansion& near,
+                                                  const SunOverReach& sunOver, const SpanEnd& first,
                                                   const SpanEnd& last) {
   const std::optional<SpanDays> span = DaysOf(near, first.mjd, last.mjd);
-  if (!span) return std::nullopt;
+  if (!span || !sunOver.valid) return std::nullopt;
   const BodyBetween moon = BodyBetweenOf(near, 0, span->remainder.moon, span->a, span->b,
                                          MeanLongitudeRate(5, span->tFrom, span->tTo));
-  const BodyBetween sun = BodyBetweenOf(near, 3, span->remainder.sun, span->a, span->b,
-                                        MeanLongitudeRate(7, span->tFrom, span->tTo));
-  if (!moon.valid || !sun.valid) return std::nullopt;
+  if (!moon.valid) return std::nullopt;
+  const SunPart sun = SunPartOf(sunOver);
   const Range xRate = Widened(Times(ARCMIN, Minus(sun.raRate, moon.raRate)));
   const Range yRate = Widened(Times(ARCMIN, Plus(moon.decRate, sun.decRate)));
-  const double shift =
-      OffsetsShift(AngleShift(ShiftOver(moon, span->remainder.moon), moon.rho.low, moon.r.low),
-                   AngleShift(ShiftOver(sun, span->remainder.sun), sun.rho.low, sun.r.low));
+  const double shift = OffsetsShift(
+      AngleShift(ShiftOver(moon, span->remainder.moon), moon.rho.low, moon.r.low), sun.shift);
   const Range umbra = RadiusOver(1, moon.r);
   return BoxBetween(first, last, xRate, yRate, shift,
                     {UMBRA_PER_PARALLAX * umbra.low, UMBRA_PER_PARALLAX * umbra.high},
@@ -761,175 +578,6 @@ bool SpanKeeps(const FrameSpanBox& box, SearchStep step, const FrameHandling& ha
     }
   }
   return true;
-}
-
-double SpanLevel::MarginOf(const EclipseFrame& frame) const {
-  double value = 0;
-  switch (of) {
-    case Of::Dx: value = frame.dx; break;
-    case Of::Dy: value = frame.dy; break;
-    case Of::Separation: value = Length(frame.dx, frame.dy); break;
-    case Of::FlooredSeparation: value = Length(std::floor(frame.dx), std::floor(frame.dy)); break;
-    case Of::MagnitudeSeparation:
-      value = Length(frame.dx, frame.dy) - SeparationAtMagnitude(frame, magnitude, unit);
-      break;
-  }
-  return sign * (value - level);
-}
-
-double SpanLevel::Uncertainty(const EclipseFrame& frame,
-                              const FrameUncertainty& uncertainty) const {
-  const double u = uncertainty.offsets;
-  switch (of) {
-    case Of::Dx:
-    case Of::Dy:
-    case Of::Separation: return u;
-    case Of::FlooredSeparation:
-      // The floors are the frame's own where no whole arcminute lies within the uncertainty;
-      // elsewhere a floor may be one lower or higher, up to sqrt 2 on the separation.
-      return std::floor(frame.dx - u) == std::floor(frame.dx + u) &&
-                     std::floor(frame.dy - u) == std::floor(frame.dy + u)
-                 ? ROUNDING_ARCMIN
-                 : u + FLOORED_SEPARATION_SLACK_ARCMIN;
-    case Of::MagnitudeSeparation: return u + MagnitudeLevelWeight(magnitude) * uncertainty.discs;
-  }
-  return u;
-}
-
-std::optional<SpanLevel> FirstLevelPassed(const EclipseFrame& first, const EclipseFrame& last,
-                                          SearchStep step, const FrameHandling& handling) {
-  using Of = SpanLevel::Of;
-  std::optional<SpanLevel> passed;
-  double soonest = 2;
-  const auto consider = [&](const SpanLevel& level) {
-    const double from = level.MarginOf(first), to = level.MarginOf(last);
-    if (!(from > 0 && to < 0)) return;
-    const double share = from / (from - to);
-    if (share < soonest) {
-      soonest = share;
-      passed = level;
-    }
-  };
-  if (step != SearchStep::Far) consider({Of::Dx, 1, FAR_EAST_DX});
-  if (handling.MinuteRadiusSquared() > 0 && step != SearchStep::Far) {
-    const double radius = std::sqrt(handling.MinuteRadiusSquared());
-    consider({handling.Floored() ? Of::FlooredSeparation : Of::Separation,
-              step == SearchStep::Minute ? -1.0 : 1.0, radius});
-  }
-  for (const FrameHandling::Threshold& t : handling.Thresholds()) {
-    switch (t.kind) {
-      case FrameHandling::Kind::OutsideApproachZone: {
-        // Outside the zone is any of four half-planes, and a box keeps it wholly in one: of
-        // those the first frame keeps, the one the line keeps longest (up to the last end).
-        const SpanLevel sides[4] = {
-            {Of::Dx, 1, 200}, {Of::Dx, -1, 0}, {Of::Dy, 1, 150}, {Of::Dy, -1, -150}};
-        // The Moon's motion is mostly in dx, which moves one way: its sides first.
-        const SpanLevel* longest = nullptr;
-        double longestShare = 0;
-        for (int i = 0; i < 4 && !(i == 2 && longest); ++i) {
-          const SpanLevel& side = sides[i];
-          const double from = side.MarginOf(first), to = side.MarginOf(last);
-          if (!(from > 0)) continue;
-          const double share = to < 0 ? from / (from - to) : 1;
-          if (share > longestShare) {
-            longestShare = share;
-            longest = &side;
-          }
-        }
-        if (longest && longestShare < soonest && longestShare < 1) {
-          soonest = longestShare;
-          passed = *longest;
-        }
-        break;
-      }
-      case FrameHandling::Kind::InsideSearchBox:
-        consider({Of::Dx, 1, -250});
-        consider({Of::Dx, -1, 251});
-        consider({Of::Dy, 1, -200});
-        consider({Of::Dy, -1, 201});
-        break;
-      case FrameHandling::Kind::MagnitudeBelow:
-        consider({Of::MagnitudeSeparation, 1, 0, t.level, t.unit});
-        break;
-      case FrameHandling::Kind::MagnitudeAtOrAbove:
-        consider({Of::MagnitudeSeparation, -1, 0, t.level, t.unit});
-        break;
-      case FrameHandling::Kind::MagnitudeRising: break;
-    }
-  }
-  return passed;
-}
-
-namespace {
-
-// The steps along the line from `from` (the offsets moving by (vx, vy) a step) until the level's
-// margin reaches 0 (infinity where it never does ahead): linear in dx and dy, the separation's
-// |p + v k| = level by the quadratic's root.
-double StepsToLevel(const SpanLevel& level, const EclipseFrame& from, double vx, double vy) {
-  using Of = SpanLevel::Of;
-  const double never = std::numeric_limits<double>::infinity();
-  const double margin = level.MarginOf(from);
-  if (!(margin > 0)) return 0;
-  if (level.of == Of::Dx || level.of == Of::Dy) {
-    const double rate = level.sign * (level.of == Of::Dx ? vx : vy);
-    return rate < 0 ? margin / -rate : never;
-  }
-  // The separation's level (at a magnitude's level, the separation the radii give there).
-  const double radius = level.of == Of::MagnitudeSeparation
-                            ? SeparationAtMagnitude(from, level.magnitude, level.unit)
-                            : level.level;
-  const double a = vx * vx + vy * vy, b = 2 * (from.dx * vx + from.dy * vy);
-  const double c = from.dx * from.dx + from.dy * from.dy - radius * radius;
-  const double discriminant = b * b - 4 * a * c;
-  if (!(a > 0) || discriminant < 0) return never;
-  const double root = std::sqrt(discriminant);
-  // Outside the radius (margin above 0 for sign 1): the first root ahead; inside: the second.
-  const double k = level.sign > 0 ? (-b - root) / (2 * a) : (-b + root) / (2 * a);
-  return k > 0 ? k : never;
-}
-
-}  // namespace
-
-double StepsToFirstLevel(const EclipseFrame& from, double vx, double vy, SearchStep step,
-                         const FrameHandling& handling) {
-  using Of = SpanLevel::Of;
-  double first = std::numeric_limits<double>::infinity();
-  const auto consider = [&](const SpanLevel& level) {
-    first = std::min(first, StepsToLevel(level, from, vx, vy));
-  };
-  if (step != SearchStep::Far) consider({Of::Dx, 1, FAR_EAST_DX});
-  if (handling.MinuteRadiusSquared() > 0 && step != SearchStep::Far) {
-    consider({Of::Separation, step == SearchStep::Minute ? -1.0 : 1.0,
-              std::sqrt(handling.MinuteRadiusSquared())});
-  }
-  for (const FrameHandling::Threshold& t : handling.Thresholds()) {
-    switch (t.kind) {
-      case FrameHandling::Kind::OutsideApproachZone: {
-        // Kept while the line keeps any one of the four half-planes it starts in.
-        double longest = 0;
-        for (const SpanLevel& side : {SpanLevel{Of::Dx, 1, 200}, SpanLevel{Of::Dx, -1, 0},
-                                      SpanLevel{Of::Dy, 1, 150}, SpanLevel{Of::Dy, -1, -150}}) {
-          longest = std::max(longest, StepsToLevel(side, from, vx, vy));
-        }
-        first = std::min(first, longest);
-        break;
-      }
-      case FrameHandling::Kind::InsideSearchBox:
-        consider({Of::Dx, 1, -250});
-        consider({Of::Dx, -1, 251});
-        consider({Of::Dy, 1, -200});
-        consider({Of::Dy, -1, 201});
-        break;
-      case FrameHandling::Kind::MagnitudeBelow:
-        consider({Of::MagnitudeSeparation, 1, 0, t.level, t.unit});
-        break;
-      case FrameHandling::Kind::MagnitudeAtOrAbove:
-        consider({Of::MagnitudeSeparation, -1, 0, t.level, t.unit});
-        break;
-      case FrameHandling::Kind::MagnitudeRising: break;
-    }
-  }
-  return first;
 }
 
 }  // namespace mirato

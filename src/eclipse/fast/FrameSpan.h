@@ -1,18 +1,17 @@
 #pragma once
 // Where every frame over a span of instants lies: a box of the offsets and the ranges of the two
-// radii that hold the full frame at any instant of the span, from the bodies' series sums expanded
-// around a frame computed in full (SumsExpansion). Where the whole box keeps a search's handling,
-// the frames at the instants of the span are handled as the frame before them, and the fast
-// search moves over all of them at once: the long runs of hourly frames between one lunation's
-// approach and the next, the minutes before a contact. The derivation is in FrameSpan.cpp.
-#include <cstdint>
+// radii that hold the full frame at any instant of the span, from the offsets at its two ends and
+// their rates over it, from the bodies' series sums expanded around a frame computed in full
+// (SumsExpansion). Where the whole box keeps a search's handling, the frames at the instants of
+// the span are handled as the frame before them, and the fast search moves over all of them at
+// once: the runs of hourly frames of an approach, the minutes before a contact and the rise to
+// the greatest magnitude. The derivation is in FrameSpan.cpp.
 #include <limits>
 #include <optional>
 
 #include "eclipse/FrameHandling.h"
 #include "eclipse/FrameThresholds.h"
 #include "eclipse/SearchSteps.h"
-#include "eclipse/fast/UnchangedFrames.h"
 #include "ephemeris/SumsExpansion.h"
 
 namespace mirato {
@@ -30,13 +29,6 @@ struct FrameSpanBox {
   double flooredSeparationHigh = std::numeric_limits<double>::infinity();
 };
 
-// The boxes of taiyou's and tuki's frames at the instants from `from` to `to` (mjd, from <= to),
-// both within PROBE_MOST_DAYS of the expansion's centre; nothing beyond FRAME_MOTION_CENTURIES - 1
-// of 1900, or where a value is not a number.
-std::optional<FrameSpanBox> SolarFrameSpan(const SumsExpansion& near, double from, double to,
-                                           double longitude, double latitude);
-std::optional<FrameSpanBox> LunarFrameSpan(const SumsExpansion& near, double from, double to);
-
 // One end of a span as the boxes between two ends take it: the offsets at an instant, as the
 // expansion gives them (a probe's on it) or within fromTheFrame of the full frame's there.
 struct SpanEnd {
@@ -46,14 +38,29 @@ struct SpanEnd {
   double fromTheFrame;
 };
 
+// The Sun over all the expansion's reach (PROBE_MOST_DAYS either side of its centre), formed once
+// for the boxes between two ends on it: the ranges of its right ascension's and declination's
+// rates (radians a day), of its distance and its part in the equator's plane, and the bounds of
+// its direction's shift from the expansion's (radians); valid false where none holds.
+struct SunOverReach {
+  double raRateLow, raRateHigh, decRateLow, decRateHigh;
+  double distanceLow, distanceHigh, horizontalLow;
+  double raShift, decShift;
+  bool valid;
+};
+SunOverReach SunOverTheReach(const SumsExpansion& near);
+
 // The boxes of the frames at the instants from first's to last's (both within PROBE_MOST_DAYS of
 // the expansion's centre), narrowed by the offsets at both ends: each offset and the separation
-// within its rate's reach of both ends (the rates from the expansion's derivatives over the span),
-// so that where one moves one way it lies between its values at the ends.
-std::optional<FrameSpanBox> SolarFrameSpanBetween(const SumsExpansion& near, const SpanEnd& first,
+// within its rate's reach of both ends (the rates from the expansion's derivatives over the span,
+// the Sun's over the whole reach), so that where one moves one way it lies between its values at
+// the ends.
+std::optional<FrameSpanBox> SolarFrameSpanBetween(const SumsExpansion& near,
+                                                  const SunOverReach& sun, const SpanEnd& first,
                                                   const SpanEnd& last, double longitude,
                                                   double latitude);
-std::optional<FrameSpanBox> LunarFrameSpanBetween(const SumsExpansion& near, const SpanEnd& first,
+std::optional<FrameSpanBox> LunarFrameSpanBetween(const SumsExpansion& near,
+                                                  const SunOverReach& sun, const SpanEnd& first,
                                                   const SpanEnd& last);
 
 // Whether every frame in the box is handled as the handling names, each taking `step` (an hour or
@@ -61,32 +68,5 @@ std::optional<FrameSpanBox> LunarFrameSpanBetween(const SumsExpansion& near, con
 // ends tells: where the separation falls each step by more than the full frames may stray from the
 // expansion's and the radii may make up, the raw magnitude rises from each frame to the next.
 bool SpanKeeps(const FrameSpanBox& box, SearchStep step, const FrameHandling& handling);
-
-// One threshold a span may end at: a frame's margin from it, positive on the side a handling
-// keeps: sign (value - level), the value dx, dy, the separation (of the floored offsets, or of
-// those as computed), or the separation less SeparationAtMagnitude at a magnitude's level.
-struct SpanLevel {
-  enum class Of : std::uint8_t { Dx, Dy, Separation, FlooredSeparation, MagnitudeSeparation };
-  Of of;
-  double sign, level;
-  double magnitude = 0;
-  MagnitudeUnit unit = MagnitudeUnit::PrimaryDiameter;
-  double MarginOf(const EclipseFrame& frame) const;
-  // How far the margin may lie from that of the frame `frame` stands for (within the
-  // uncertainty).
-  double Uncertainty(const EclipseFrame& frame, const FrameUncertainty& uncertainty) const;
-};
-
-// Of the thresholds of the handling and of its step that the first frame keeps and the last
-// passes (as probed or computed), the one the line between their margins reaches first; none
-// where the last passes none: where a span ends, for the next span to try.
-std::optional<SpanLevel> FirstLevelPassed(const EclipseFrame& first, const EclipseFrame& last,
-                                          SearchStep step, const FrameHandling& handling);
-
-// The steps along the line from `from`, its offsets moving by (vx, vy) a step, until the line
-// passes a threshold of the handling or of its step (infinity where it passes none): where a
-// span is first tried to.
-double StepsToFirstLevel(const EclipseFrame& from, double vx, double vy, SearchStep step,
-                         const FrameHandling& handling);
 
 }  // namespace mirato
