@@ -1,13 +1,13 @@
 #include "app/SkyReport.h"
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "app/ListDocuments.h"
 #include "app/ShortestNumber.h"
 #include "constants/Constants.h"
 #include "platform/JsonText.h"
+#include "platform/NumberForms.h"
 #include "sky/SkySource.h"
 #include "state/AppState.h"
 #include "time/LocalTimes.h"
@@ -35,17 +35,8 @@ double Turned(double degrees) {
   return d < 0 ? d + 360 : (d >= 360 ? 0 : d);
 }
 
-// A number with the given decimals, never "-0.000".
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string s = text;
-  if (s.starts_with('-') && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-  return s;
-}
-
-std::string Angle(double degrees) { return Fixed(degrees, 6); }
-std::string Distance(const std::optional<double>& au) { return au ? Fixed(*au, 9) : ""; }
+std::string Angle(double degrees) { return FixedText(degrees, 6); }
+std::string Distance(const std::optional<double>& au) { return au ? FixedText(*au, 9) : ""; }
 
 // "2020-12-21 18:00:00 JST"
 std::string LocalText(const SkyReport& report, const SkyRequest& request) {
@@ -71,7 +62,7 @@ std::string TextForm(const SkyReport& report, const SkyRequest& request) {
       "The sky at " + LocalText(report, request) + ", " + std::string(request.model.Name()) +
       " model, seen from " + ObserverDegrees(request.longitudeDegrees, request) + " E " +
       ObserverDegrees(request.latitudeDegrees, request) + " N" + height + "\nJD " +
-      Fixed(report.jdUt, 6) + " UT, Delta T " + Fixed(report.deltaTSeconds, 1) + " s\n\n";
+      FixedText(report.jdUt, 6) + " UT, Delta T " + FixedText(report.deltaTSeconds, 1) + " s\n\n";
   out += "body     ra          dec         azimuth     altitude    distance (au)\n";
   for (const SkyReportBody& b : report.bodies) {
     std::string line = Padded(b.name, 9) + Padded(Angle(b.raDegrees), 12) +
@@ -81,8 +72,8 @@ std::string TextForm(const SkyReport& report, const SkyRequest& request) {
     out += line + "\n";
   }
   if (report.moonAgeDays) {
-    out += "\nMoon: phase angle " + Fixed(*report.moonPhaseAngleDegrees, 2) + "°, age " +
-           Fixed(*report.moonAgeDays, 2) + " days\n";
+    out += "\nMoon: phase angle " + FixedText(*report.moonPhaseAngleDegrees, 2) + "°, age " +
+           FixedText(*report.moonAgeDays, 2) + " days\n";
   }
   return out;
 }
@@ -91,11 +82,11 @@ std::string CsvForm(const SkyReport& report) {
   std::vector<std::vector<std::string>> rows;
   for (const SkyReportBody& b : report.bodies) {
     const bool moon = b.name == "Moon";
-    rows.push_back({Fixed(report.jdUt, 6), Fixed(report.deltaTSeconds, 2), b.name,
+    rows.push_back({FixedText(report.jdUt, 6), FixedText(report.deltaTSeconds, 2), b.name,
                     Angle(b.raDegrees), Angle(b.decDegrees), Angle(b.azimuthDegrees),
                     Angle(b.altitudeDegrees), Distance(b.distanceAu),
-                    moon ? Fixed(*report.moonPhaseAngleDegrees, 4) : "",
-                    moon ? Fixed(*report.moonAgeDays, 4) : ""});
+                    moon ? FixedText(*report.moonPhaseAngleDegrees, 4) : "",
+                    moon ? FixedText(*report.moonAgeDays, 4) : ""});
   }
   return CsvDocument(
       {"jd", "deltaT", "name", "ra", "dec", "azimuth", "altitude", "distance", "phaseAngle", "age"},
@@ -113,8 +104,8 @@ std::string JsonForm(const SkyReport& report, const SkyRequest& request) {
       {"latitude", ObserverDegrees(request.latitudeDegrees, request)},
   };
   if (!request.model.IsSeed()) about.push_back({"height", Shortest(request.heightMetres)});
-  about.push_back({"jd", Fixed(report.jdUt, 6)});
-  about.push_back({"deltaT", Fixed(report.deltaTSeconds, 2)});
+  about.push_back({"jd", FixedText(report.jdUt, 6)});
+  about.push_back({"deltaT", FixedText(report.deltaTSeconds, 2)});
   std::string out = "{\n";
   for (const JsonMember& m : about) out += "  " + JsonString(m.key) + ": " + m.value + ",\n";
   out += "  \"bodies\": [";
@@ -129,8 +120,8 @@ std::string JsonForm(const SkyReport& report, const SkyRequest& request) {
         {"distance", b.distanceAu ? Distance(b.distanceAu) : "null"},
     };
     if (b.name == "Moon") {
-      members.push_back({"phaseAngle", Fixed(*report.moonPhaseAngleDegrees, 4)});
-      members.push_back({"age", Fixed(*report.moonAgeDays, 4)});
+      members.push_back({"phaseAngle", FixedText(*report.moonPhaseAngleDegrees, 4)});
+      members.push_back({"age", FixedText(*report.moonAgeDays, 4)});
     }
     out += (i == 0 ? "\n    " : ",\n    ") + JsonObject(members);
   }
