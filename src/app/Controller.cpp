@@ -94,19 +94,20 @@ void Controller::MapEvent(const MapInput& input) {
   AcceptCoordinates();
 }
 
-void Controller::Start() {
+void Controller::Start(StartPlace place) {
   ShowMapButton();
   settei(state_);
   state_.longitudeText = shell_.Text(ControlId::Text1);
   state_.latitudeText = shell_.Text(ControlId::Text2);
-  nen();
+  nen(place);
   if (ended_) return;
   state_.facing = std::string(1, 'n');  // (not = "n": a false -Wrestrict of GCC 12)
 }
 
-void Controller::nen() {
+void Controller::nen(StartPlace place) {
   canvas_.Clear();
   settei(state_);
+  if (place == StartPlace::TheBoxes) AcceptCoordinates();
   shell_.SetVisible(ControlId::Command3, false);
 
   // The modern model's window takes a date too, and its views start from 0:00 of it in their

@@ -13,12 +13,16 @@
 
 namespace mirato {
 
+// Where the window's first view is seen from: Tokyo, as the program starts, or the place the
+// coordinate boxes were given before the start (a town chosen on the command line).
+enum class StartPlace { Tokyo, TheBoxes };
+
 class Controller {
  public:
   Controller(Canvas& canvas, Shell& shell, Views views = ProgramViews());
 
   // The window's Load event: constants, the coordinate texts, the year prompt, the first view.
-  void Start();
+  void Start(StartPlace place = StartPlace::Tokyo);
   // A click on a control: buttons, option buttons, the coordinate boxes.
   void Click(ControlId id);
   // A change of the text in Text1 or Text2.
@@ -49,7 +53,7 @@ class Controller {
   ControlId SelectedOption() const { return selectedOption_; }
 
  private:
-  void nen();
+  void nen(StartPlace place);
   void tugihe();
   // instant, when given, in place of the instant the button sets.
   void SelectMode(ControlId option, std::optional<double> instant = std::nullopt);

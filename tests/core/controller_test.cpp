@@ -23,6 +23,7 @@ struct ViewCall {
   int viewMode;
   int listMode;
   int searchPhase;
+  double observerLongitude;
 };
 
 class ControllerTest : public ::testing::Test {
@@ -33,7 +34,7 @@ class ControllerTest : public ::testing::Test {
     const auto record = [this](const char* name) {
       return [this, name](ViewContext& view) {
         calls_.push_back({name, view.state.mjd, view.state.viewMode, view.state.listMode,
-                          view.state.searchPhase});
+                          view.state.searchPhase, view.state.observerLongitude});
       };
     };
     return Views{record("hikagami"),
@@ -404,6 +405,26 @@ TEST_F(ControllerTest, AcceptedObserverIsTheSinglePrecisionValue) {
   controller_.Click(ControlId::Command3);
   EXPECT_EQ(State().observerLongitude, static_cast<double>(139.745f) / DEG);
   EXPECT_EQ(State().observerLatitude, static_cast<double>(35.654f) / DEG);
+}
+
+TEST_F(ControllerTest, AWindowOpenedAtAPlaceShowsItsFirstViewFromThere) {
+  shell_.SetCaption(ControlId::Text1, "137.21667");
+  shell_.SetCaption(ControlId::Text2, "36.7");
+  shell_.QueueAnswer("2035");
+  controller_.Start(StartPlace::TheBoxes);
+  ASSERT_EQ(calls_.size(), 1u);
+  EXPECT_EQ(calls_[0].observerLongitude, static_cast<double>(137.21667f) / DEG);
+  EXPECT_EQ(State().observerLatitude, static_cast<double>(36.7f) / DEG);
+  EXPECT_EQ(State().longitudeText, "137.21667");
+  EXPECT_FALSE(shell_.Visible(ControlId::Command3));
+
+  // Boxes that do not read as coordinates leave the start at Tokyo, as typed text would.
+  RecordingShell shell(log_);
+  Controller controller(canvas_, shell, Recorders());
+  shell.SetCaption(ControlId::Text1, "east");
+  shell.QueueAnswer("2035");
+  controller.Start(StartPlace::TheBoxes);
+  EXPECT_EQ(controller.State().observerLongitude, 139.745 / DEG);
 }
 
 TEST_F(ControllerTest, MousePressesGoToTheViewsControlBar) {

@@ -224,6 +224,7 @@ void MainWindow::MouseDown(double x, double y) {
 }
 
 void MainWindow::OpenAt(const GazetteerPlace& place) {
+  openedAtAPlace_ = true;
   SetCaption(ControlId::Text1, LongitudeText(place));
   SetCaption(ControlId::Text2, LatitudeText(place));
   if (place_) place_->Name(place);
@@ -339,7 +340,9 @@ void MainWindow::ShowMaximized() {
   showMaximized();
 }
 
-void MainWindow::Start() { controller_.Start(); }
+void MainWindow::Start() {
+  controller_.Start(openedAtAPlace_ ? StartPlace::TheBoxes : StartPlace::Tokyo);
+}
 
 void MainWindow::resizeEvent(QResizeEvent*) { LayOut(); }
 

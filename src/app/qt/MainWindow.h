@@ -44,8 +44,8 @@ class MainWindow final : public QWidget, public Shell {
   void ShowMaximized();
   // The window's Load event; call once the window is shown.
   void Start();
-  // Before Start: the boxes at the place's coordinates, the place field (if any) naming it. The
-  // zone is the one the window was made with.
+  // Before Start: the boxes at the place's coordinates, the place field (if any) naming it, and
+  // the first view seen from there. The zone is the one the window was made with.
   void OpenAt(const GazetteerPlace& place);
 
   // Injection points for tests: the year prompt's answer, and the print dialog (it sets up the
@@ -115,6 +115,7 @@ class MainWindow final : public QWidget, public Shell {
   FocusFrame* focusFrame_ = nullptr;
   BarKeys* bar_ = nullptr;
   PlaceField* place_ = nullptr;
+  bool openedAtAPlace_ = false;
   EclipseModel model_;
   OutputZone zone_;
   ScaledLayout layout_;
