@@ -18,6 +18,18 @@ std::string Form(double value, int significantDigits, bool trailingBlank) {
 }  // namespace
 
 std::string NumberDigits(double value, int significantDigits) {
+  // A whole number of no more digits than the significant ones is its own digits, the most
+  // printed (the lists' dates and times); the library's rounding gives the same.
+  const double magnitude = std::fabs(value);
+  double wholeLimit = 1;
+  for (int i = 0; i < significantDigits && i < 15; ++i) wholeLimit *= 10;
+  if (magnitude > 0 && magnitude < wholeLimit && magnitude == std::floor(magnitude)) {
+    return std::to_string(static_cast<long long>(magnitude));
+  }
+  return RoundedNumberDigits(value, significantDigits);
+}
+
+std::string RoundedNumberDigits(double value, int significantDigits) {
   const double magnitude = std::fabs(value);
   if (magnitude == 0 || !std::isfinite(magnitude)) return magnitude == 0 ? "0" : "Inf";
 

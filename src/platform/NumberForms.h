@@ -9,6 +9,8 @@ namespace mirato {
 
 // The digits of |value|.
 std::string NumberDigits(double value, int significantDigits);
+// The same, every number rounded by the C library (NumberDigits' reference).
+std::string RoundedNumberDigits(double value, int significantDigits);
 
 // A number printed as an item: a minus sign or one blank, the digits, one blank. " .85 ", "-500 ".
 std::string NumberItem(double value);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/NumberForms.h"
 #include "platform/ReadNumber.h"
@@ -78,6 +79,26 @@ TEST(NumberForms, SinglesRoundToSevenSignificantDigits) {
   EXPECT_EQ(NumberItem(139.745f), " 139.745 ");
   EXPECT_EQ(SignedText(-12.5f), "-12.5");
   EXPECT_EQ(NumberItem(1.0f / 3.0f), " .3333333 ");
+}
+
+// Whole numbers take a short way to their digits; every one near the powers of ten, where the
+// digits run out, and the small ones the lists print, as the library rounds them.
+TEST(NumberForms, WholeNumbersAsTheLibraryRoundsThem) {
+  for (const int digits : {1, 2, 7, 15, 17}) {
+    std::vector<double> values;
+    for (int i = -2000; i <= 2000; ++i) values.push_back(i);
+    for (double power = 1; power < 1e18; power *= 10) {
+      for (const double near : {-2.0, -1.0, 0.0, 1.0, 2.0}) {
+        values.push_back(power + near);
+        values.push_back(-(power + near));
+        values.push_back(std::nextafter(power + near, 0.0));
+      }
+    }
+    for (const double value : values) {
+      EXPECT_EQ(NumberDigits(value, digits), RoundedNumberDigits(value, digits))
+          << value << " to " << digits;
+    }
+  }
 }
 
 TEST(NumberForms, HugeAndTinyNumbersTakeTheExponentForm) {
