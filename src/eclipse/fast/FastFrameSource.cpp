@@ -262,6 +262,10 @@ class FastStepper final : public FrameStepper {
     if (step == SearchStep::Far || !handling.KeepsState(step) || !Expanded(mjd)) {
       return std::nullopt;
     }
+    // The frame found beyond a threshold right after the last span: no span starts with it.
+    if (beyond_ && beyond_->mjd == mjd && beyond_->step == step && beyond_->centre == near_->mjd) {
+      return std::nullopt;
+    }
     const double days = StepDays(step);
     const long most = static_cast<long>((PROBE_MOST_DAYS - std::fabs(mjd - near_->mjd)) / days);
     if (most < 2) return std::nullopt;
@@ -348,6 +352,9 @@ class FastStepper final : public FrameStepper {
         side = -1;
       }
     }
+    if (hi == lo + 1 && hi < ahead + frames - 1) {
+      beyond_ = Failed{AdvancedBy(mjd, step, hi - ahead), step, near_->mjd};
+    }
     return lo;
   }
 
@@ -369,6 +376,8 @@ class FastStepper final : public FrameStepper {
     double centre;
   };
   std::optional<Failed> failed_;
+  // The first frame beyond the threshold of the last span's end, as probed.
+  std::optional<Failed> beyond_;
   // The last probes made, each at its instant, on the expansion of its centre.
   struct KeptProbe {
     std::optional<FrameProbe> probe;
