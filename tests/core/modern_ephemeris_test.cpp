@@ -18,6 +18,7 @@
 #include "ephemeris/modern/ObserverOnEllipsoid.h"
 #include "ephemeris/modern/Refraction.h"
 #include "ephemeris/modern/SeriesTerms.h"
+#include "ephemeris/modern/SolarSystemSeries.h"
 
 namespace mirato::modern {
 namespace {
@@ -326,6 +327,20 @@ TEST(ModernSeries, FastSineAgreesWithTheLibrarysSine) {
     EXPECT_NEAR(FastSine(x), std::sin(x), 1e-15 + 4e-17 * std::fabs(x)) << x;
   }
   for (double x = -7; x < 7; x += 0.001) EXPECT_NEAR(FastSine(x), std::sin(x), 3e-16) << x;
+}
+
+// The series summed four terms at a time are the term-by-term sums to the last bit, the full and
+// the coarse ones, inside the theories' years, far outside them and where the powers are held.
+TEST(ModernSeries, SumsFourAtOnceAreTheTermByTermSums) {
+  const auto same = [](const EclipticPlace& a, const EclipticPlace& b) {
+    return a.longitude == b.longitude && a.latitude == b.latitude && a.distanceKm == b.distanceKm;
+  };
+  for (double t = -300; t < 300; t += 0.7316) {
+    EXPECT_TRUE(same(HeliocentricEarth(t), HeliocentricEarthTermByTerm(t))) << t;
+    EXPECT_TRUE(same(GeocentricMoon(t), GeocentricMoonTermByTerm(t))) << t;
+    EXPECT_TRUE(same(CoarseHeliocentricEarth(t), CoarseHeliocentricEarthTermByTerm(t))) << t;
+    EXPECT_TRUE(same(CoarseGeocentricMoon(t), CoarseGeocentricMoonTermByTerm(t))) << t;
+  }
 }
 
 }  // namespace

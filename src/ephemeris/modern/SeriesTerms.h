@@ -3,7 +3,9 @@
 // series' arguments reach some 10^6 radians, and a branch-free reduction with a polynomial
 // keeps a sum of a thousand terms to a few microseconds, the compiler free to run two terms at
 // a time.
+#include <array>
 #include <cstddef>
+#include <type_traits>
 
 namespace mirato::modern {
 
@@ -26,8 +28,10 @@ struct DelaunayTerm {
 };
 
 // sin(x) for |x| < 2^50, within 2e-16 + 4e-17 |x| of the exact value (the reduction's error
-// grows with the argument; at 10^6 radians it is below 1e-10 radians). Branch-free.
-inline double FastSine(double x) {
+// grows with the argument; at 10^6 radians it is below 1e-10 radians). Branch-free, and the same
+// operations for a double or for a vector of them (SeriesLanes.h), lane by lane.
+template <class Value>
+inline Value SineOf(Value x) {
   // n = round(x / pi) by the 1.5 * 2^52 shift; r = x - n pi in [-pi/2, pi/2] with pi in three
   // parts of 27 bits (exact products with n up to 2^26, close ones above).
   constexpr double SHIFT = 6755399441055744.0;
@@ -35,15 +39,15 @@ inline double FastSine(double x) {
   constexpr double PI_1 = 3.141592651605606;       // 27 bits
   constexpr double PI_2 = 1.9841871479187034e-09;  // 27 bits
   constexpr double PI_3 = 1.1442377452219664e-17;
-  const double n = (x * INVERSE_PI + SHIFT) - SHIFT;
-  const double r = ((x - n * PI_1) - n * PI_2) - n * PI_3;
+  const Value n = (x * INVERSE_PI + SHIFT) - SHIFT;
+  const Value r = ((x - n * PI_1) - n * PI_2) - n * PI_3;
   // (-1)^n from n's parity: n - 2 round(n / 2) is -1, 0 or 1.
-  const double half = (n * 0.5 + SHIFT) - SHIFT;
-  const double odd = n - 2 * half;
-  const double sign = 1 - 2 * (odd * odd);
+  const Value half = (n * 0.5 + SHIFT) - SHIFT;
+  const Value odd = n - 2 * half;
+  const Value sign = 1 - 2 * (odd * odd);
   // sin r, Taylor to r^21 (error below 3e-16 on [-pi/2, pi/2]).
-  const double r2 = r * r;
-  double p = -1.0 / 51090942171709440000.0;
+  const Value r2 = r * r;
+  Value p = Value{} - 1.0 / 51090942171709440000.0;
   p = p * r2 + 1.0 / 121645100408832000.0;
   p = p * r2 - 1.0 / 355687428096000.0;
   p = p * r2 + 1.0 / 1307674368000.0;
@@ -55,6 +59,8 @@ inline double FastSine(double x) {
   p = p * r2 + 1.0 / 6.0;
   return sign * (r - r * r2 * p);
 }
+
+inline double FastSine(double x) { return SineOf(x); }
 
 inline double FastCosine(double x) {
   constexpr double HALF_PI = 1.5707963267948966192;
@@ -75,25 +81,38 @@ double SumInLanes(Value value) {
   return (lane[0] + lane[1]) + (lane[2] + lane[3]);
 }
 
-// Sum of A cos(B + C t) over the terms.
-template <std::size_t N>
-double SumOf(const CosineTerm (&terms)[N], double t) {
-  return SumInLanes<N>(
-      [&](std::size_t i) { return terms[i].a * FastCosine(terms[i].b + terms[i].c * t); });
-}
+// The number of terms of a table: a plain array or a std::array of them.
+template <class Terms>
+struct TermCount;
+template <class Term, std::size_t N>
+struct TermCount<Term[N]> {
+  static constexpr std::size_t value = N;
+};
+template <class Term, std::size_t N>
+struct TermCount<std::array<Term, N>> {
+  static constexpr std::size_t value = N;
+};
+template <class Terms>
+constexpr std::size_t TERM_COUNT = TermCount<std::remove_cvref_t<Terms>>::value;
 
-// Sum of amplitude sin(phase + rate t) over the terms.
-template <std::size_t N>
-double SumOf(const SineTerm (&terms)[N], double t) {
-  return SumInLanes<N>([&](std::size_t i) {
-    return terms[i].amplitude * FastSine(terms[i].phase + terms[i].rate * t);
+// The terms' sums one term at a time, in the four lanes. Sum of A cos(B + C t) over the terms,
+// or of amplitude sin(phase + rate t).
+template <class Terms>
+double SumOf(const Terms& terms, double t) {
+  return SumInLanes<TERM_COUNT<Terms>>([&](std::size_t i) {
+    const auto& term = terms[i];
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(term)>, CosineTerm>) {
+      return term.a * FastCosine(term.b + term.c * t);
+    } else {
+      return term.amplitude * FastSine(term.phase + term.rate * t);
+    }
   });
 }
 
 // Sum of amplitude sin(i . arguments + shift) over the terms (shift pi/2 for cosines).
-template <std::size_t N>
-double SumOf(const DelaunayTerm (&terms)[N], const double (&arguments)[4], double shift) {
-  return SumInLanes<N>([&](std::size_t i) {
+template <class Terms>
+double SumOf(const Terms& terms, const double (&arguments)[4], double shift) {
+  return SumInLanes<TERM_COUNT<Terms>>([&](std::size_t i) {
     const int* m = terms[i].multipliers;
     const double argument = m[0] * arguments[0] + m[1] * arguments[1] + m[2] * arguments[2] +
                             m[3] * arguments[3] + shift;

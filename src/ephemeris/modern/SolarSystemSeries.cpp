@@ -9,6 +9,7 @@
 #include "ephemeris/modern/EarthSeriesTable.h"
 #include "ephemeris/modern/ModernConstants.h"
 #include "ephemeris/modern/MoonSeriesTable.h"
+#include "ephemeris/modern/SeriesLanes.h"
 #include "ephemeris/modern/SeriesTerms.h"
 
 namespace mirato::modern {
@@ -97,96 +98,112 @@ constexpr auto COARSE_DISTANCE_T0 = CoarseOf<MOON_DISTANCE_T0, MoonLeast(0)>();
 constexpr auto COARSE_DISTANCE_T1 = CoarseOf<MOON_DISTANCE_T1, MoonLeast(1)>();
 constexpr auto COARSE_DISTANCE_T2 = CoarseOf<MOON_DISTANCE_T2, MoonLeast(2)>();
 
-// The sums as SeriesTerms.h's, in its four lanes.
-template <std::size_t M>
-double Sum(const std::array<CosineTerm, M>& terms, double tau) {
-  return SumInLanes<M>(
-      [&](std::size_t i) { return terms[i].a * FastCosine(terms[i].b + terms[i].c * tau); });
+// The two ways of summing a table: a term at a time (SeriesTerms.h), the reference, or four at a
+// time (SeriesLanes.h), to the same bits.
+struct TermByTerm {
+  template <const auto& TERMS, class... Arguments>
+  static double Sum(const Arguments&... arguments) {
+    return SumOf(TERMS, arguments...);
+  }
+};
+struct FourAtOnce {
+  template <const auto& TERMS, class... Arguments>
+  static double Sum(const Arguments&... arguments) {
+    return LaneSum<TERMS>(arguments...);
+  }
+};
+
+// The four series, summed one way or the other.
+template <class S>
+EclipticPlace EarthFrom(double t) {
+  const double tau = t / 10;  // Julian millennia
+  const double a = AmplitudeTime(t) / 10;
+  const double a2 = a * a, a3 = a2 * a, a4 = a3 * a, a5 = a4 * a;
+  const double l = S::template Sum<EARTH_L0>(tau) + a * S::template Sum<EARTH_L1>(tau) +
+                   a2 * S::template Sum<EARTH_L2>(tau) + a3 * S::template Sum<EARTH_L3>(tau) +
+                   a4 * S::template Sum<EARTH_L4>(tau) + a5 * S::template Sum<EARTH_L5>(tau) +
+                   (tau - a) * EARTH_MEAN_MOTION;
+  const double b = S::template Sum<EARTH_B0>(tau) + a * S::template Sum<EARTH_B1>(tau) +
+                   a2 * S::template Sum<EARTH_B2>(tau) + a3 * S::template Sum<EARTH_B3>(tau) +
+                   a4 * S::template Sum<EARTH_B4>(tau) + a5 * S::template Sum<EARTH_B5>(tau);
+  const double r = S::template Sum<EARTH_R0>(tau) + a * S::template Sum<EARTH_R1>(tau) +
+                   a2 * S::template Sum<EARTH_R2>(tau) + a3 * S::template Sum<EARTH_R3>(tau) +
+                   a4 * S::template Sum<EARTH_R4>(tau) + a5 * S::template Sum<EARTH_R5>(tau);
+  return {l, b, r * ASTRONOMICAL_UNIT_KM};
 }
-template <std::size_t M>
-double Sum(const std::array<SineTerm, M>& terms, double t) {
-  return SumInLanes<M>([&](std::size_t i) {
-    return terms[i].amplitude * FastSine(terms[i].phase + terms[i].rate * t);
-  });
+
+// The Moon's place from its sums: the main problem's in longitude, latitude and distance, each
+// with the terms of the three powers of time.
+EclipticPlace MoonOf(double t, const double (&sums)[3][4]) {
+  const double a = AmplitudeTime(t), a2 = a * a;
+  double coordinate[3];
+  for (int i = 0; i < 3; ++i) {
+    coordinate[i] = sums[i][0] + sums[i][1] + a * sums[i][2] + a2 * sums[i][3];
+  }
+  return {coordinate[0] * RADIANS_PER_ARCSECOND + Polynomial(MOON_MEAN_LONGITUDE, t) +
+              GeneralPrecessionInLongitude(t),
+          coordinate[1] * RADIANS_PER_ARCSECOND, coordinate[2] * ELP_DISTANCE_SCALE};
 }
-template <std::size_t M>
-double Sum(const std::array<DelaunayTerm, M>& terms, const double (&arguments)[4], double shift) {
-  return SumInLanes<M>([&](std::size_t i) {
-    const int* m = terms[i].multipliers;
-    return terms[i].amplitude * FastSine(m[0] * arguments[0] + m[1] * arguments[1] +
-                                         m[2] * arguments[2] + m[3] * arguments[3] + shift);
-  });
+
+template <class S>
+EclipticPlace MoonFrom(double t) {
+  double d[4];
+  for (int i = 0; i < 4; ++i) d[i] = Polynomial(MOON_DELAUNAY[i], t);
+  constexpr double HALF_PI = PI / 2;
+  const double sums[3][4] = {
+      {S::template Sum<MOON_MAIN_LONGITUDE>(d, 0.0), S::template Sum<MOON_LONGITUDE_T0>(t),
+       S::template Sum<MOON_LONGITUDE_T1>(t), S::template Sum<MOON_LONGITUDE_T2>(t)},
+      {S::template Sum<MOON_MAIN_LATITUDE>(d, 0.0), S::template Sum<MOON_LATITUDE_T0>(t),
+       S::template Sum<MOON_LATITUDE_T1>(t), S::template Sum<MOON_LATITUDE_T2>(t)},
+      {S::template Sum<MOON_MAIN_DISTANCE>(d, HALF_PI), S::template Sum<MOON_DISTANCE_T0>(t),
+       S::template Sum<MOON_DISTANCE_T1>(t), S::template Sum<MOON_DISTANCE_T2>(t)}};
+  return MoonOf(t, sums);
+}
+
+template <class S>
+EclipticPlace CoarseEarthFrom(double t) {
+  const double tau = t / 10;
+  const double a = AmplitudeTime(t) / 10;
+  const double a2 = a * a, a3 = a2 * a, a4 = a3 * a, a5 = a4 * a;
+  const double l = S::template Sum<COARSE_L0>(tau) + a * S::template Sum<COARSE_L1>(tau) +
+                   a2 * S::template Sum<COARSE_L2>(tau) + a3 * S::template Sum<COARSE_L3>(tau) +
+                   a4 * S::template Sum<COARSE_L4>(tau) + a5 * S::template Sum<COARSE_L5>(tau) +
+                   (tau - a) * EARTH_MEAN_MOTION;
+  const double b = S::template Sum<COARSE_B0>(tau) + a * S::template Sum<COARSE_B1>(tau) +
+                   a2 * S::template Sum<COARSE_B2>(tau);
+  const double r = S::template Sum<COARSE_R0>(tau) + a * S::template Sum<COARSE_R1>(tau) +
+                   a2 * S::template Sum<COARSE_R2>(tau) + a3 * S::template Sum<COARSE_R3>(tau) +
+                   a4 * S::template Sum<COARSE_R4>(tau);
+  return {l, b, r * ASTRONOMICAL_UNIT_KM};
+}
+
+template <class S>
+EclipticPlace CoarseMoonFrom(double t) {
+  double d[4];
+  for (int i = 0; i < 4; ++i) d[i] = Polynomial(MOON_DELAUNAY[i], t);
+  constexpr double HALF_PI = PI / 2;
+  const double sums[3][4] = {
+      {S::template Sum<COARSE_MAIN_LONGITUDE>(d, 0.0), S::template Sum<COARSE_LONGITUDE_T0>(t),
+       S::template Sum<COARSE_LONGITUDE_T1>(t), S::template Sum<COARSE_LONGITUDE_T2>(t)},
+      {S::template Sum<COARSE_MAIN_LATITUDE>(d, 0.0), S::template Sum<COARSE_LATITUDE_T0>(t),
+       S::template Sum<COARSE_LATITUDE_T1>(t), S::template Sum<COARSE_LATITUDE_T2>(t)},
+      {S::template Sum<COARSE_MAIN_DISTANCE>(d, HALF_PI), S::template Sum<COARSE_DISTANCE_T0>(t),
+       S::template Sum<COARSE_DISTANCE_T1>(t), S::template Sum<COARSE_DISTANCE_T2>(t)}};
+  return MoonOf(t, sums);
 }
 
 }  // namespace
 
 double AmplitudeTime(double t) { return std::clamp(t, -120.0, 120.0); }
 
-EclipticPlace HeliocentricEarth(double t) {
-  const double tau = t / 10;  // Julian millennia
-  const double a = AmplitudeTime(t) / 10;
-  const double a2 = a * a, a3 = a2 * a, a4 = a3 * a, a5 = a4 * a;
-  const double l = SumOf(EARTH_L0, tau) + a * SumOf(EARTH_L1, tau) + a2 * SumOf(EARTH_L2, tau) +
-                   a3 * SumOf(EARTH_L3, tau) + a4 * SumOf(EARTH_L4, tau) +
-                   a5 * SumOf(EARTH_L5, tau) + (tau - a) * EARTH_MEAN_MOTION;
-  const double b = SumOf(EARTH_B0, tau) + a * SumOf(EARTH_B1, tau) + a2 * SumOf(EARTH_B2, tau) +
-                   a3 * SumOf(EARTH_B3, tau) + a4 * SumOf(EARTH_B4, tau) +
-                   a5 * SumOf(EARTH_B5, tau);
-  const double r = SumOf(EARTH_R0, tau) + a * SumOf(EARTH_R1, tau) + a2 * SumOf(EARTH_R2, tau) +
-                   a3 * SumOf(EARTH_R3, tau) + a4 * SumOf(EARTH_R4, tau) +
-                   a5 * SumOf(EARTH_R5, tau);
-  return {l, b, r * ASTRONOMICAL_UNIT_KM};
-}
+EclipticPlace HeliocentricEarth(double t) { return EarthFrom<FourAtOnce>(t); }
+EclipticPlace GeocentricMoon(double t) { return MoonFrom<FourAtOnce>(t); }
+EclipticPlace CoarseHeliocentricEarth(double t) { return CoarseEarthFrom<FourAtOnce>(t); }
+EclipticPlace CoarseGeocentricMoon(double t) { return CoarseMoonFrom<FourAtOnce>(t); }
 
-EclipticPlace GeocentricMoon(double t) {
-  double delaunay[4];
-  for (int i = 0; i < 4; ++i) delaunay[i] = Polynomial(MOON_DELAUNAY[i], t);
-  constexpr double HALF_PI = PI / 2;
-  const double a = AmplitudeTime(t), a2 = a * a;
-  const double longitude = SumOf(MOON_MAIN_LONGITUDE, delaunay, 0) + SumOf(MOON_LONGITUDE_T0, t) +
-                           a * SumOf(MOON_LONGITUDE_T1, t) + a2 * SumOf(MOON_LONGITUDE_T2, t);
-  const double latitude = SumOf(MOON_MAIN_LATITUDE, delaunay, 0) + SumOf(MOON_LATITUDE_T0, t) +
-                          a * SumOf(MOON_LATITUDE_T1, t) + a2 * SumOf(MOON_LATITUDE_T2, t);
-  const double distance = SumOf(MOON_MAIN_DISTANCE, delaunay, HALF_PI) +
-                          SumOf(MOON_DISTANCE_T0, t) + a * SumOf(MOON_DISTANCE_T1, t) +
-                          a2 * SumOf(MOON_DISTANCE_T2, t);
-  return {longitude * RADIANS_PER_ARCSECOND + Polynomial(MOON_MEAN_LONGITUDE, t) +
-              GeneralPrecessionInLongitude(t),
-          latitude * RADIANS_PER_ARCSECOND, distance * ELP_DISTANCE_SCALE};
-}
-
-}  // namespace mirato::modern
-
-namespace mirato::modern {
-
-EclipticPlace CoarseHeliocentricEarth(double t) {
-  const double tau = t / 10;
-  const double a = AmplitudeTime(t) / 10;
-  const double a2 = a * a, a3 = a2 * a, a4 = a3 * a, a5 = a4 * a;
-  const double l = Sum(COARSE_L0, tau) + a * Sum(COARSE_L1, tau) + a2 * Sum(COARSE_L2, tau) +
-                   a3 * Sum(COARSE_L3, tau) + a4 * Sum(COARSE_L4, tau) + a5 * Sum(COARSE_L5, tau) +
-                   (tau - a) * EARTH_MEAN_MOTION;
-  const double b = Sum(COARSE_B0, tau) + a * Sum(COARSE_B1, tau) + a2 * Sum(COARSE_B2, tau);
-  const double r = Sum(COARSE_R0, tau) + a * Sum(COARSE_R1, tau) + a2 * Sum(COARSE_R2, tau) +
-                   a3 * Sum(COARSE_R3, tau) + a4 * Sum(COARSE_R4, tau);
-  return {l, b, r * ASTRONOMICAL_UNIT_KM};
-}
-
-EclipticPlace CoarseGeocentricMoon(double t) {
-  double delaunay[4];
-  for (int i = 0; i < 4; ++i) delaunay[i] = Polynomial(MOON_DELAUNAY[i], t);
-  constexpr double HALF_PI = PI / 2;
-  const double a = AmplitudeTime(t), a2 = a * a;
-  const double longitude = Sum(COARSE_MAIN_LONGITUDE, delaunay, 0) + Sum(COARSE_LONGITUDE_T0, t) +
-                           a * Sum(COARSE_LONGITUDE_T1, t) + a2 * Sum(COARSE_LONGITUDE_T2, t);
-  const double latitude = Sum(COARSE_MAIN_LATITUDE, delaunay, 0) + Sum(COARSE_LATITUDE_T0, t) +
-                          a * Sum(COARSE_LATITUDE_T1, t) + a2 * Sum(COARSE_LATITUDE_T2, t);
-  const double distance = Sum(COARSE_MAIN_DISTANCE, delaunay, HALF_PI) +
-                          Sum(COARSE_DISTANCE_T0, t) + a * Sum(COARSE_DISTANCE_T1, t) +
-                          a2 * Sum(COARSE_DISTANCE_T2, t);
-  return {longitude * RADIANS_PER_ARCSECOND + Polynomial(MOON_MEAN_LONGITUDE, t) +
-              GeneralPrecessionInLongitude(t),
-          latitude * RADIANS_PER_ARCSECOND, distance * ELP_DISTANCE_SCALE};
-}
+EclipticPlace HeliocentricEarthTermByTerm(double t) { return EarthFrom<TermByTerm>(t); }
+EclipticPlace GeocentricMoonTermByTerm(double t) { return MoonFrom<TermByTerm>(t); }
+EclipticPlace CoarseHeliocentricEarthTermByTerm(double t) { return CoarseEarthFrom<TermByTerm>(t); }
+EclipticPlace CoarseGeocentricMoonTermByTerm(double t) { return CoarseMoonFrom<TermByTerm>(t); }
 
 }  // namespace mirato::modern

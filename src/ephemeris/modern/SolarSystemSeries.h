@@ -36,6 +36,13 @@ EclipticPlace GeocentricMoon(double t);
 EclipticPlace CoarseHeliocentricEarth(double t);
 EclipticPlace CoarseGeocentricMoon(double t);
 
+// The same four summed a term at a time: the reference the sums above, four terms at a time
+// (SeriesLanes.h), equal to the last bit.
+EclipticPlace HeliocentricEarthTermByTerm(double t);
+EclipticPlace GeocentricMoonTermByTerm(double t);
+EclipticPlace CoarseHeliocentricEarthTermByTerm(double t);
+EclipticPlace CoarseGeocentricMoonTermByTerm(double t);
+
 // The time of the amplitudes' powers: t clamped to +/-120 centuries.
 double AmplitudeTime(double t);
 
