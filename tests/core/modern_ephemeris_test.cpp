@@ -329,17 +329,25 @@ TEST(ModernSeries, FastSineAgreesWithTheLibrarysSine) {
   for (double x = -7; x < 7; x += 0.001) EXPECT_NEAR(FastSine(x), std::sin(x), 3e-16) << x;
 }
 
-// The series summed four terms at a time are the term-by-term sums to the last bit, the full and
-// the coarse ones, inside the theories' years, far outside them and where the powers are held.
+// The series summed four terms at a time, in vectors of two lanes and (where the processor has
+// them) of four, are the term-by-term sums to the last bit, the full and the coarse ones, inside
+// the theories' years, far outside them and where the powers are held.
 TEST(ModernSeries, SumsFourAtOnceAreTheTermByTermSums) {
   const auto same = [](const EclipticPlace& a, const EclipticPlace& b) {
     return a.longitude == b.longitude && a.latitude == b.latitude && a.distanceKm == b.distanceKm;
   };
+  std::vector<SeriesSums> fast{SeriesSums::TwoLanes};
+  if (FourLanesAvailable()) fast.push_back(SeriesSums::FourLanes);
   for (double t = -300; t < 300; t += 0.7316) {
-    EXPECT_TRUE(same(HeliocentricEarth(t), HeliocentricEarthTermByTerm(t))) << t;
-    EXPECT_TRUE(same(GeocentricMoon(t), GeocentricMoonTermByTerm(t))) << t;
-    EXPECT_TRUE(same(CoarseHeliocentricEarth(t), CoarseHeliocentricEarthTermByTerm(t))) << t;
-    EXPECT_TRUE(same(CoarseGeocentricMoon(t), CoarseGeocentricMoonTermByTerm(t))) << t;
+    const SeriesPlaces reference = SeriesPlacesSummed(t, SeriesSums::TermByTerm);
+    for (SeriesSums sums : fast) {
+      const SeriesPlaces p = SeriesPlacesSummed(t, sums);
+      EXPECT_TRUE(same(p.earth, reference.earth)) << t;
+      EXPECT_TRUE(same(p.moon, reference.moon)) << t;
+      EXPECT_TRUE(same(p.coarseEarth, reference.coarseEarth)) << t;
+      EXPECT_TRUE(same(p.coarseMoon, reference.coarseMoon)) << t;
+    }
+    EXPECT_TRUE(same(GeocentricMoon(t), reference.moon)) << t;
   }
 }
 

@@ -12,9 +12,12 @@
 
 namespace mirato::modern {
 
-// Two doubles, added and multiplied lane by lane (the width every x86-64 processor has); the
-// four lanes are two of them.
+// Two or four doubles, added and multiplied lane by lane: two the width every x86-64 processor
+// has, four where it has AVX2 (used only inside functions compiled for it, into which everything
+// here is inlined; hence no warning of the wider vectors' calling convention).
 typedef double TwoLanes __attribute__((vector_size(2 * sizeof(double))));
+typedef double FourLanes __attribute__((vector_size(4 * sizeof(double))));
+#define MIRATO_LANES_INLINE __attribute__((always_inline)) inline
 
 // A table's numbers column by column: for A cos(B + C t) and amplitude sin(phase + rate t) the
 // three numbers in that order, for the Delaunay terms the amplitude and the four multipliers.
@@ -43,64 +46,74 @@ inline constexpr auto COLUMNS_OF = [] {
   return columns;
 }();
 
-inline TwoLanes TwoFrom(const double* numbers) {
-  TwoLanes v;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+template <class Lanes>
+MIRATO_LANES_INLINE Lanes LanesFrom(const double* numbers) {
+  Lanes v;
   std::memcpy(&v, numbers, sizeof v);
   return v;
 }
 
-// The lanes' sum as SumInLanes adds them, the last N % 4 terms (`rest`, one at a time) first
+// The four lanes' sum as SumInLanes adds them, the last N % 4 terms (`rest`, one at a time) first
 // added to the lanes they belong to.
-template <std::size_t N, class Rest>
-double LanesAdded(TwoLanes first, TwoLanes second, Rest rest) {
-  double lane[4] = {first[0], first[1], second[0], second[1]};
+template <std::size_t N, class Lanes, class Rest>
+MIRATO_LANES_INLINE double LanesAdded(const Lanes (&sums)[4 * sizeof(double) / sizeof(Lanes)],
+                                      Rest rest) {
+  constexpr std::size_t WIDTH = sizeof(Lanes) / sizeof(double);
+  double lane[4];
+  for (std::size_t k = 0; k < 4; ++k) lane[k] = sums[k / WIDTH][k % WIDTH];
   for (std::size_t k = 0; k < N % 4; ++k) lane[k] += rest(N - N % 4 + k);
   return (lane[0] + lane[1]) + (lane[2] + lane[3]);
 }
 
 // SumOf(TERMS, t): A cos(B + C t) or amplitude sin(phase + rate t) over the terms.
-template <const auto& TERMS>
-double LaneSum(double t) {
+template <class Lanes, const auto& TERMS>
+MIRATO_LANES_INLINE double LaneSum(double t) {
   constexpr std::size_t N = TERM_COUNT<decltype(TERMS)>;
+  constexpr std::size_t WIDTH = sizeof(Lanes) / sizeof(double);
   constexpr bool COSINES = std::is_same_v<std::remove_cvref_t<decltype(TERMS[0])>, CosineTerm>;
   constexpr double HALF_PI = 1.5707963267948966192;
   const auto& c = COLUMNS_OF<TERMS>.column;
-  const auto term = [&](std::size_t i) {
-    TwoLanes argument = TwoFrom(&c[1][i]) + TwoFrom(&c[2][i]) * t;
-    if constexpr (COSINES) argument = argument + HALF_PI;
-    return TwoFrom(&c[0][i]) * SineOf(argument);
-  };
-  TwoLanes first{}, second{};
+  Lanes sums[4 / WIDTH] = {};
   for (std::size_t i = 0; i + 4 <= N; i += 4) {
-    first += term(i);
-    second += term(i + 2);
+    for (std::size_t j = 0; j < 4 / WIDTH; ++j) {
+      const std::size_t at = i + j * WIDTH;
+      Lanes argument = LanesFrom<Lanes>(&c[1][at]) + LanesFrom<Lanes>(&c[2][at]) * t;
+      if constexpr (COSINES) argument = argument + HALF_PI;
+      sums[j] += LanesFrom<Lanes>(&c[0][at]) * SineOf(argument);
+    }
   }
-  return LanesAdded<N>(first, second, [&](std::size_t i) {
+  return LanesAdded<N>(sums, [&](std::size_t i) {
     const double argument = c[1][i] + c[2][i] * t;
     return c[0][i] * (COSINES ? FastCosine(argument) : FastSine(argument));
   });
 }
 
 // SumOf(TERMS, arguments, shift): amplitude sin(i . arguments + shift) over the Delaunay terms.
-template <const auto& TERMS>
-double LaneSum(const double (&arguments)[4], double shift) {
+template <class Lanes, const auto& TERMS>
+MIRATO_LANES_INLINE double LaneSum(const double (&arguments)[4], double shift) {
   constexpr std::size_t N = TERM_COUNT<decltype(TERMS)>;
+  constexpr std::size_t WIDTH = sizeof(Lanes) / sizeof(double);
   const auto& c = COLUMNS_OF<TERMS>.column;
-  const auto term = [&](std::size_t i) {
-    const TwoLanes argument = TwoFrom(&c[1][i]) * arguments[0] + TwoFrom(&c[2][i]) * arguments[1] +
-                              TwoFrom(&c[3][i]) * arguments[2] + TwoFrom(&c[4][i]) * arguments[3] +
-                              shift;
-    return TwoFrom(&c[0][i]) * SineOf(argument);
-  };
-  TwoLanes first{}, second{};
+  Lanes sums[4 / WIDTH] = {};
   for (std::size_t i = 0; i + 4 <= N; i += 4) {
-    first += term(i);
-    second += term(i + 2);
+    for (std::size_t j = 0; j < 4 / WIDTH; ++j) {
+      const std::size_t at = i + j * WIDTH;
+      const Lanes argument = LanesFrom<Lanes>(&c[1][at]) * arguments[0] +
+                             LanesFrom<Lanes>(&c[2][at]) * arguments[1] +
+                             LanesFrom<Lanes>(&c[3][at]) * arguments[2] +
+                             LanesFrom<Lanes>(&c[4][at]) * arguments[3] + shift;
+      sums[j] += LanesFrom<Lanes>(&c[0][at]) * SineOf(argument);
+    }
   }
-  return LanesAdded<N>(first, second, [&](std::size_t i) {
+  return LanesAdded<N>(sums, [&](std::size_t i) {
     return c[0][i] * FastSine(c[1][i] * arguments[0] + c[2][i] * arguments[1] +
                               c[3][i] * arguments[2] + c[4][i] * arguments[3] + shift);
   });
 }
+
+#pragma GCC diagnostic pop
 
 }  // namespace mirato::modern

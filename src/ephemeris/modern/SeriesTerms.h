@@ -30,8 +30,12 @@ struct DelaunayTerm {
 // sin(x) for |x| < 2^50, within 2e-16 + 4e-17 |x| of the exact value (the reduction's error
 // grows with the argument; at 10^6 radians it is below 1e-10 radians). Branch-free, and the same
 // operations for a double or for a vector of them (SeriesLanes.h), lane by lane.
+// (Vectors of four are taken only inside functions compiled for AVX2, SineOf inlined into them:
+// no calling convention to warn about.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
 template <class Value>
-inline Value SineOf(Value x) {
+__attribute__((always_inline)) inline Value SineOf(Value x) {
   // n = round(x / pi) by the 1.5 * 2^52 shift; r = x - n pi in [-pi/2, pi/2] with pi in three
   // parts of 27 bits (exact products with n up to 2^26, close ones above).
   constexpr double SHIFT = 6755399441055744.0;
@@ -59,6 +63,7 @@ inline Value SineOf(Value x) {
   p = p * r2 + 1.0 / 6.0;
   return sign * (r - r * r2 * p);
 }
+#pragma GCC diagnostic pop
 
 inline double FastSine(double x) { return SineOf(x); }
 

@@ -1,5 +1,8 @@
 #include "ephemeris/modern/SolarSystemSeries.h"
 
+// The four-lane vectors live inside the functions compiled for AVX2 alone (SeriesLanes.h).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -106,16 +109,17 @@ struct TermByTerm {
     return SumOf(TERMS, arguments...);
   }
 };
+template <class Lanes>
 struct FourAtOnce {
   template <const auto& TERMS, class... Arguments>
-  static double Sum(const Arguments&... arguments) {
-    return LaneSum<TERMS>(arguments...);
+  MIRATO_LANES_INLINE static double Sum(const Arguments&... arguments) {
+    return LaneSum<Lanes, TERMS>(arguments...);
   }
 };
 
 // The four series, summed one way or the other.
 template <class S>
-EclipticPlace EarthFrom(double t) {
+MIRATO_LANES_INLINE EclipticPlace EarthFrom(double t) {
   const double tau = t / 10;  // Julian millennia
   const double a = AmplitudeTime(t) / 10;
   const double a2 = a * a, a3 = a2 * a, a4 = a3 * a, a5 = a4 * a;
@@ -146,7 +150,7 @@ EclipticPlace MoonOf(double t, const double (&sums)[3][4]) {
 }
 
 template <class S>
-EclipticPlace MoonFrom(double t) {
+MIRATO_LANES_INLINE EclipticPlace MoonFrom(double t) {
   double d[4];
   for (int i = 0; i < 4; ++i) d[i] = Polynomial(MOON_DELAUNAY[i], t);
   constexpr double HALF_PI = PI / 2;
@@ -161,7 +165,7 @@ EclipticPlace MoonFrom(double t) {
 }
 
 template <class S>
-EclipticPlace CoarseEarthFrom(double t) {
+MIRATO_LANES_INLINE EclipticPlace CoarseEarthFrom(double t) {
   const double tau = t / 10;
   const double a = AmplitudeTime(t) / 10;
   const double a2 = a * a, a3 = a2 * a, a4 = a3 * a, a5 = a4 * a;
@@ -178,7 +182,7 @@ EclipticPlace CoarseEarthFrom(double t) {
 }
 
 template <class S>
-EclipticPlace CoarseMoonFrom(double t) {
+MIRATO_LANES_INLINE EclipticPlace CoarseMoonFrom(double t) {
   double d[4];
   for (int i = 0; i < 4; ++i) d[i] = Polynomial(MOON_DELAUNAY[i], t);
   constexpr double HALF_PI = PI / 2;
@@ -196,14 +200,69 @@ EclipticPlace CoarseMoonFrom(double t) {
 
 double AmplitudeTime(double t) { return std::clamp(t, -120.0, 120.0); }
 
-EclipticPlace HeliocentricEarth(double t) { return EarthFrom<FourAtOnce>(t); }
-EclipticPlace GeocentricMoon(double t) { return MoonFrom<FourAtOnce>(t); }
-EclipticPlace CoarseHeliocentricEarth(double t) { return CoarseEarthFrom<FourAtOnce>(t); }
-EclipticPlace CoarseGeocentricMoon(double t) { return CoarseMoonFrom<FourAtOnce>(t); }
+namespace {
 
-EclipticPlace HeliocentricEarthTermByTerm(double t) { return EarthFrom<TermByTerm>(t); }
-EclipticPlace GeocentricMoonTermByTerm(double t) { return MoonFrom<TermByTerm>(t); }
-EclipticPlace CoarseHeliocentricEarthTermByTerm(double t) { return CoarseEarthFrom<TermByTerm>(t); }
-EclipticPlace CoarseGeocentricMoonTermByTerm(double t) { return CoarseMoonFrom<TermByTerm>(t); }
+// Each series four lanes to a vector where the processor has AVX2, two otherwise: the same bits.
+bool FourLanesAtOnce() {
+  static const bool avx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return avx2;
+}
+
+template <class S>
+struct Evaluators {
+  static EclipticPlace Earth(double t) { return EarthFrom<S>(t); }
+  static EclipticPlace Moon(double t) { return MoonFrom<S>(t); }
+  static EclipticPlace CoarseEarth(double t) { return CoarseEarthFrom<S>(t); }
+  static EclipticPlace CoarseMoon(double t) { return CoarseMoonFrom<S>(t); }
+};
+using Narrow = Evaluators<FourAtOnce<TwoLanes>>;
+
+struct Wide {
+  __attribute__((target("avx2"))) static EclipticPlace Earth(double t) {
+    return EarthFrom<FourAtOnce<FourLanes>>(t);
+  }
+  __attribute__((target("avx2"))) static EclipticPlace Moon(double t) {
+    return MoonFrom<FourAtOnce<FourLanes>>(t);
+  }
+  __attribute__((target("avx2"))) static EclipticPlace CoarseEarth(double t) {
+    return CoarseEarthFrom<FourAtOnce<FourLanes>>(t);
+  }
+  __attribute__((target("avx2"))) static EclipticPlace CoarseMoon(double t) {
+    return CoarseMoonFrom<FourAtOnce<FourLanes>>(t);
+  }
+};
+
+}  // namespace
+
+bool FourLanesAvailable() { return FourLanesAtOnce(); }
+
+EclipticPlace HeliocentricEarth(double t) {
+  return FourLanesAtOnce() ? Wide::Earth(t) : Narrow::Earth(t);
+}
+EclipticPlace GeocentricMoon(double t) {
+  return FourLanesAtOnce() ? Wide::Moon(t) : Narrow::Moon(t);
+}
+EclipticPlace CoarseHeliocentricEarth(double t) {
+  return FourLanesAtOnce() ? Wide::CoarseEarth(t) : Narrow::CoarseEarth(t);
+}
+EclipticPlace CoarseGeocentricMoon(double t) {
+  return FourLanesAtOnce() ? Wide::CoarseMoon(t) : Narrow::CoarseMoon(t);
+}
+
+SeriesPlaces SeriesPlacesSummed(double t, SeriesSums sums) {
+  using Reference = Evaluators<TermByTerm>;
+  switch (sums) {
+    case SeriesSums::TermByTerm:
+      return {Reference::Earth(t), Reference::Moon(t), Reference::CoarseEarth(t),
+              Reference::CoarseMoon(t)};
+    case SeriesSums::TwoLanes:
+      return {Narrow::Earth(t), Narrow::Moon(t), Narrow::CoarseEarth(t), Narrow::CoarseMoon(t)};
+    case SeriesSums::FourLanes: break;
+  }
+  return {Wide::Earth(t), Wide::Moon(t), Wide::CoarseEarth(t), Wide::CoarseMoon(t)};
+}
 
 }  // namespace mirato::modern

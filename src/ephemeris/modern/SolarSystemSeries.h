@@ -36,12 +36,15 @@ EclipticPlace GeocentricMoon(double t);
 EclipticPlace CoarseHeliocentricEarth(double t);
 EclipticPlace CoarseGeocentricMoon(double t);
 
-// The same four summed a term at a time: the reference the sums above, four terms at a time
-// (SeriesLanes.h), equal to the last bit.
-EclipticPlace HeliocentricEarthTermByTerm(double t);
-EclipticPlace GeocentricMoonTermByTerm(double t);
-EclipticPlace CoarseHeliocentricEarthTermByTerm(double t);
-EclipticPlace CoarseGeocentricMoonTermByTerm(double t);
+// The sums above run four terms at a time, in vectors of four lanes where the processor has
+// AVX2 (FourLanesAvailable), of two otherwise (SeriesLanes.h); summed a term at a time, the
+// reference, they are the same to the last bit. All four series one way or another, to show it.
+enum class SeriesSums { TermByTerm, TwoLanes, FourLanes };
+struct SeriesPlaces {
+  EclipticPlace earth, moon, coarseEarth, coarseMoon;
+};
+SeriesPlaces SeriesPlacesSummed(double t, SeriesSums sums);
+bool FourLanesAvailable();
 
 // The time of the amplitudes' powers: t clamped to +/-120 centuries.
 double AmplitudeTime(double t);
