@@ -254,9 +254,9 @@ class FastStepper final : public FrameStepper {
 
   // From mjd on, frames taking the step given: as many at once as the box between `start` (the
   // frame or probe before mjd, `from` its frame) and the probe of the span's last frame shows to
-  // be handled as `from`: the span as long as the predicted box keeps the handling, or half that
-  // where the box between the ends does not. Nothing where no span of two frames or more keeps
-  // it.
+  // be handled as `from`: the span as long as the predicted box keeps the handling, or two
+  // thirds of that where the box between the ends does not (a box that fails mostly fails only
+  // near the span's end). Nothing where no span of two frames or more keeps it.
   std::optional<Spanned> SpanOn(double mjd, SearchStep step, const FrameHandling& handling,
                                 const Start& start) {
     if (step == SearchStep::Far || !handling.KeepsState(step) || !Expanded(mjd)) {
@@ -317,7 +317,7 @@ class FastStepper final : public FrameStepper {
       if (box && SpanKeeps(*box, step, handling)) {
         return Spanned{*end, last};
       }
-      frames /= 2;
+      frames = frames * 2 / 3;
     }
     return std::nullopt;
   }
