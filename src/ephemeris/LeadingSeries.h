@@ -1,11 +1,11 @@
 #pragma once
 // The Moon's and the Sun's series cut to their largest terms, with a bound on what the rest adds:
-// a look at the bodies far cheaper than the full sums and within about an Earth radius (of its
-// square, for the Moon's U) of them, enough to tell a frame that lies thousands of arcminutes
-// from every threshold.
+// a look at the bodies far cheaper than the full sums, its bound wide but enough to tell a frame
+// that lies thousands of arcminutes from every threshold.
 //
 // Each of the Moon's series keeps its first LEADING_MOON_TERMS rows (the tables run from the
-// largest coefficient down), the Sun's all theirs; the rest of a series adds at most the sum of
+// largest coefficient down; eight tell nearly every frame after a 13-day step that twelve do, for
+// less), the Sun's all theirs; the rest of a series adds at most the sum of
 // its coefficients' magnitudes (those times T times |T|), and the two
 // evaluations' rounding a part in 1e14 of the sum of all of them. The sums are formed by products
 // of the arguments' multiples (SeriesByProducts, the arguments' own sines and cosines by
@@ -15,7 +15,7 @@
 
 namespace mirato {
 
-inline constexpr int LEADING_MOON_TERMS = 12;
+inline constexpr int LEADING_MOON_TERMS = 8;
 
 struct LeadingSums {
   BothSums sums;
