@@ -15,23 +15,7 @@ namespace {
 // The rounding of a frame's offsets (FrameSpan.cpp's).
 constexpr double ROUNDING_ARCMIN = 1e-6;
 
-double Length(double x, double y) { return std::sqrt(x * x + y * y); }
-
 }  // namespace
-
-double SpanLevel::MarginOf(const EclipseFrame& frame) const {
-  double value = 0;
-  switch (of) {
-    case Of::Dx: value = frame.dx; break;
-    case Of::Dy: value = frame.dy; break;
-    case Of::Separation: value = Length(frame.dx, frame.dy); break;
-    case Of::FlooredSeparation: value = Length(std::floor(frame.dx), std::floor(frame.dy)); break;
-    case Of::MagnitudeSeparation:
-      value = Length(frame.dx, frame.dy) - SeparationAtMagnitude(frame, magnitude, unit);
-      break;
-  }
-  return sign * (value - level);
-}
 
 double SpanLevel::Uncertainty(const EclipseFrame& frame,
                               const FrameUncertainty& uncertainty) const {

@@ -3,6 +3,7 @@
 // of one value of a frame (FrameThresholds.h), and which of them a span passes first, on the line
 // between its two ends' margins or on the line ahead of a frame. Only the lengths of the spans
 // tried rest on them: whether a span keeps the handling its box alone tells (FrameSpan.h).
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -23,7 +24,25 @@ struct SpanLevel {
   double sign, level;
   double magnitude = 0;
   MagnitudeUnit unit = MagnitudeUnit::PrimaryDiameter;
-  double MarginOf(const EclipseFrame& frame) const;
+  double MarginOf(const EclipseFrame& frame) const {
+    // (Here, for the searches' many margins of levels known where they are asked for.)
+    double value = 0;
+    switch (of) {
+      case Of::Dx: value = frame.dx; break;
+      case Of::Dy: value = frame.dy; break;
+      case Of::Separation: value = std::sqrt(frame.dx * frame.dx + frame.dy * frame.dy); break;
+      case Of::FlooredSeparation: {
+        const double x = std::floor(frame.dx), y = std::floor(frame.dy);
+        value = std::sqrt(x * x + y * y);
+        break;
+      }
+      case Of::MagnitudeSeparation:
+        value = std::sqrt(frame.dx * frame.dx + frame.dy * frame.dy) -
+                SeparationAtMagnitude(frame, magnitude, unit);
+        break;
+    }
+    return sign * (value - level);
+  }
   // How far the margin may lie from that of the frame `frame` stands for (within the
   // uncertainty).
   double Uncertainty(const EclipseFrame& frame, const FrameUncertainty& uncertainty) const;
