@@ -14,6 +14,7 @@
 
 #include "ephemeris/modern/ApparentPlaces.h"
 #include "ephemeris/modern/DeltaT.h"
+#include "ephemeris/modern/EarthOrientation.h"
 #include "ephemeris/modern/ModernConstants.h"
 #include "ephemeris/modern/ObserverOnEllipsoid.h"
 #include "ephemeris/modern/Refraction.h"
@@ -348,6 +349,8 @@ TEST(ModernSeries, SumsFourAtOnceAreTheTermByTermSums) {
       EXPECT_TRUE(same(p.coarseMoon, reference.coarseMoon)) << t;
     }
     EXPECT_TRUE(same(GeocentricMoon(t), reference.moon)) << t;
+    const Nutation n = NutationAt(t), byTerm = NutationTermByTerm(t);
+    EXPECT_TRUE(n.longitude == byTerm.longitude && n.obliquity == byTerm.obliquity) << t;
   }
 }
 

@@ -1,8 +1,10 @@
 #include "ephemeris/modern/EarthOrientation.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "ephemeris/modern/ModernConstants.h"
+#include "ephemeris/modern/SeriesLanes.h"
 #include "ephemeris/modern/SeriesTerms.h"
 
 namespace mirato::modern {
@@ -130,9 +132,14 @@ double GeneralPrecessionInLongitude(double t) {
          RADIANS_PER_ARCSECOND;
 }
 
-// The nutation from the series' first `count` terms.
-static Nutation NutationOfTerms(double t, int count) {
-  // The Delaunay arguments l, l', F, D, Omega (Simon et al. 1994), arcseconds.
+namespace {
+
+// The Delaunay arguments l, l', F, D, Omega (Simon et al. 1994) at t, radians.
+struct DelaunayArguments {
+  double of[5];
+};
+DelaunayArguments DelaunayArgumentsAt(double t) {
+  // Arcseconds.
   constexpr double ARGUMENTS[5][5] = {
       {485868.249036, 1717915923.2178, 31.8792, 0.051635, -0.00024470},
       {1287104.79305, 129596581.0481, -0.5532, 0.000136, -0.00001149},
@@ -140,29 +147,79 @@ static Nutation NutationOfTerms(double t, int count) {
       {1072260.70369, 1602961601.2090, -6.3706, 0.006593, -0.00003169},
       {450160.398036, -6962890.5431, 7.4722, 0.007702, -0.00005939},
   };
-  double arguments[5];
-  for (int i = 0; i < 5; ++i) arguments[i] = Reduced(ArcsecondPolynomial(ARGUMENTS[i], t));
+  DelaunayArguments arguments;
+  for (int i = 0; i < 5; ++i) arguments.of[i] = Reduced(ArcsecondPolynomial(ARGUMENTS[i], t));
+  return arguments;
+}
+
+constexpr int NUTATION_TERM_COUNT = sizeof NUTATION_TERMS / sizeof NUTATION_TERMS[0];
+
+// The sines and cosines of the first `count` terms' arguments.
+struct TermSines {
+  double sine[NUTATION_TERM_COUNT + 1], cosine[NUTATION_TERM_COUNT + 1];
+};
+
+// One term at a time: the reference.
+void SinesTermByTerm(const DelaunayArguments& arguments, int count, TermSines& sines) {
+  for (int i = 0; i < count; ++i) {
+    double argument = 0;
+    for (int k = 0; k < 5; ++k) argument += NUTATION_TERMS[i].multipliers[k] * arguments.of[k];
+    sines.sine[i] = FastSine(argument);
+    sines.cosine[i] = FastCosine(argument);
+  }
+}
+
+// Two terms at a time, the same operations lane by lane (SeriesLanes.h): the same bits.
+void SinesTwoAtOnce(const DelaunayArguments& arguments, int count, TermSines& sines) {
+  // The multipliers column by column, a zero term after the last.
+  static constexpr auto MULTIPLIERS = [] {
+    struct {
+      double of[5][NUTATION_TERM_COUNT + 1];
+    } columns{};
+    for (int i = 0; i < NUTATION_TERM_COUNT; ++i) {
+      for (int k = 0; k < 5; ++k) columns.of[k][i] = NUTATION_TERMS[i].multipliers[k];
+    }
+    return columns;
+  }();
+  constexpr double HALF_PI = 1.5707963267948966192;
+  for (int i = 0; i < count; i += 2) {
+    TwoLanes argument{};
+    for (int k = 0; k < 5; ++k)
+      argument += LanesFrom<TwoLanes>(&MULTIPLIERS.of[k][i]) * arguments.of[k];
+    const TwoLanes sine = SineOf(argument), cosine = SineOf(argument + HALF_PI);
+    std::memcpy(&sines.sine[i], &sine, sizeof sine);
+    std::memcpy(&sines.cosine[i], &cosine, sizeof cosine);
+  }
+}
+
+// The nutation from the series' first `count` terms.
+template <void (*SINES)(const DelaunayArguments&, int, TermSines&)>
+Nutation NutationOfTerms(double t, int count) {
+  const DelaunayArguments arguments = DelaunayArgumentsAt(t);
+  TermSines sines;
+  SINES(arguments, count, sines);
   double longitude = 0, obliquity = 0;
   for (int i = count - 1; i >= 0; --i) {  // smallest terms first
     const NutationTerm& term = NUTATION_TERMS[i];
-    double argument = 0;
-    for (int k = 0; k < 5; ++k) argument += term.multipliers[k] * arguments[k];
-    const double s = FastSine(argument), c = FastCosine(argument);
+    const double s = sines.sine[i], c = sines.cosine[i];
     longitude += (term.longitudeSine + term.longitudeSineRate * t) * s + term.longitudeCosine * c;
     obliquity += (term.obliquityCosine + term.obliquityCosineRate * t) * c + term.obliquitySine * s;
   }
   return {longitude * TENTH_MICROARCSECOND + PLANETARY_LONGITUDE,
-          obliquity * TENTH_MICROARCSECOND + PLANETARY_OBLIQUITY, arguments[4]};
+          obliquity * TENTH_MICROARCSECOND + PLANETARY_OBLIQUITY, arguments.of[4]};
 }
 
-Nutation NutationAt(double t) {
-  constexpr int N = sizeof NUTATION_TERMS / sizeof NUTATION_TERMS[0];
-  return NutationOfTerms(t, N);
+}  // namespace
+
+Nutation NutationAt(double t) { return NutationOfTerms<SinesTwoAtOnce>(t, NUTATION_TERM_COUNT); }
+
+Nutation NutationTermByTerm(double t) {
+  return NutationOfTerms<SinesTermByTerm>(t, NUTATION_TERM_COUNT);
 }
 
 // The four largest terms (Omega, 2F - 2D + 2 Omega, 2F + 2 Omega, 2 Omega): within 0.6" of the
 // series in longitude, 0.3" in obliquity.
-Nutation CoarseNutationAt(double t) { return NutationOfTerms(t, 4); }
+Nutation CoarseNutationAt(double t) { return NutationOfTerms<SinesTwoAtOnce>(t, 4); }
 
 double EarthRotationAngle(double jdUt) {
   // 2 pi (0.7790572732640 + 1.00273781191135448 d), the whole days of d taken out first so

@@ -25,6 +25,9 @@ struct Nutation {
 
 // IAU 2000B nutation at t.
 Nutation NutationAt(double t);
+// The same with the terms' sines a term at a time: the reference NutationAt's, two at a time,
+// equals to the last bit.
+Nutation NutationTermByTerm(double t);
 // Its four largest terms only, for the quick tests of a search (CoarsePlaces.h).
 Nutation CoarseNutationAt(double t);
 
