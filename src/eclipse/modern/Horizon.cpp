@@ -12,23 +12,16 @@
 namespace mirato::modern {
 namespace {
 
-BodyPlace PlaceOf(const Vector3& v) {
-  const double distance = Length(v);
-  double ra = std::atan2(v.y, v.x);
-  if (ra < 0) ra += TWO_PI;
-  return {ra, std::asin(v.z / distance), distance, v};
-}
-
-TopocentricPlace SeenAt(const PlacesTrack& track, const GeodeticPlace& place, EclipsedBody body,
-                        double jd) {
+TopocentricAltitude SeenAt(const PlacesTrack& track, const FixedObserver& observer,
+                           EclipsedBody body, double jd) {
   const Vector3 v = body == EclipsedBody::Sun ? track.Sun(jd) : track.Moon(jd);
-  return TopocentricOf(PlaceOf(v), place, track.SiderealTime(jd));
+  return TopocentricAltitudeOf(v, observer, track.SiderealTime(jd));
 }
 
 // The true altitude of the upper limb.
-double UpperLimb(const PlacesTrack& track, const GeodeticPlace& place, EclipsedBody body,
+double UpperLimb(const PlacesTrack& track, const FixedObserver& observer, EclipsedBody body,
                  double jd) {
-  const TopocentricPlace seen = SeenAt(track, place, body, jd);
+  const TopocentricAltitude seen = SeenAt(track, observer, body, jd);
   const double radius = body == EclipsedBody::Sun ? SUN_RADIUS_KM : MOON_RADIUS_KM;
   return seen.altitude + Semidiameter(radius, seen.distanceKm);
 }
@@ -39,14 +32,14 @@ double QuarterOf(double jdFirst, double jdLast) { return (jdLast - jdFirst) / 4;
 
 }  // namespace
 
-double ApparentAltitudeOf(const PlacesTrack& track, const GeodeticPlace& place, EclipsedBody body,
-                          double jd) {
-  return ApparentAltitude(SeenAt(track, place, body, jd).altitude);
+double ApparentAltitudeOf(const PlacesTrack& track, const FixedObserver& observer,
+                          EclipsedBody body, double jd) {
+  return ApparentAltitude(SeenAt(track, observer, body, jd).altitude);
 }
 
-bool UpperLimbAboveHorizonWithin(const PlacesTrack& track, const GeodeticPlace& place,
+bool UpperLimbAboveHorizonWithin(const PlacesTrack& track, const FixedObserver& observer,
                                  EclipsedBody body, double jdFirst, double jdLast) {
-  const auto limb = [&](double jd) { return UpperLimb(track, place, body, jd); };
+  const auto limb = [&](double jd) { return UpperLimb(track, observer, body, jd); };
   if (ApparentAltitude(limb(jdFirst)) > 0 || ApparentAltitude(limb(jdLast)) > 0) return true;
   // The altitude has at most one maximum within a span of hours (the culmination).
   const Minimum deepest = LeastBetween([&](double jd) { return -limb(jd); }, jdFirst, jdLast,
@@ -54,9 +47,11 @@ bool UpperLimbAboveHorizonWithin(const PlacesTrack& track, const GeodeticPlace& 
   return ApparentAltitude(-deepest.value) > 0;
 }
 
-HorizonCrossings HorizonCrossingsWithin(const PlacesTrack& track, const GeodeticPlace& place,
+HorizonCrossings HorizonCrossingsWithin(const PlacesTrack& track, const FixedObserver& observer,
                                         EclipsedBody body, double jdFirst, double jdLast) {
-  const auto limb = [&](double jd) { return ApparentAltitude(UpperLimb(track, place, body, jd)); };
+  const auto limb = [&](double jd) {
+    return ApparentAltitude(UpperLimb(track, observer, body, jd));
+  };
   // The highest and the lowest of samples a quarter of the span apart, each refined by Brent's
   // method between its neighbours (at an end, between it and the one next to it: the extreme may
   // lie between them, and otherwise Brent's method ends at the end).
@@ -90,12 +85,12 @@ HorizonCrossings HorizonCrossingsWithin(const PlacesTrack& track, const Geodetic
   return crossings;
 }
 
-Sighting SightingWithin(const PlacesTrack& track, const GeodeticPlace& place, EclipsedBody body,
+Sighting SightingWithin(const PlacesTrack& track, const FixedObserver& observer, EclipsedBody body,
                         double jdFirst, double jdLast) {
   Sighting sighting;
-  sighting.visible = UpperLimbAboveHorizonWithin(track, place, body, jdFirst, jdLast);
+  sighting.visible = UpperLimbAboveHorizonWithin(track, observer, body, jdFirst, jdLast);
   if (sighting.visible) {
-    sighting.crossings = HorizonCrossingsWithin(track, place, body, jdFirst, jdLast);
+    sighting.crossings = HorizonCrossingsWithin(track, observer, body, jdFirst, jdLast);
   }
   return sighting;
 }

@@ -16,14 +16,14 @@ namespace mirato::modern {
 enum class EclipsedBody { Sun, Moon };
 
 // The apparent altitude of the body's centre at jd (Julian Day, UT, within the track), radians.
-double ApparentAltitudeOf(const PlacesTrack& track, const GeodeticPlace& place, EclipsedBody body,
-                          double jd);
+double ApparentAltitudeOf(const PlacesTrack& track, const FixedObserver& observer,
+                          EclipsedBody body, double jd);
 
 // Whether the body's upper limb (its centre's topocentric altitude plus its topocentric
 // semidiameter, then refracted) stands above the horizon at some instant from jdFirst to jdLast:
 // at either end, or the highest the limb reaches over that span (Phases.h, LeastBetween: samples a
 // quarter of the span apart refined by Brent's method), has an apparent altitude above 0.
-bool UpperLimbAboveHorizonWithin(const PlacesTrack& track, const GeodeticPlace& place,
+bool UpperLimbAboveHorizonWithin(const PlacesTrack& track, const FixedObserver& observer,
                                  EclipsedBody body, double jdFirst, double jdLast);
 
 // Where the body rises or sets between jdFirst and jdLast: the instants (Julian Days, UT) at
@@ -34,7 +34,7 @@ bool UpperLimbAboveHorizonWithin(const PlacesTrack& track, const GeodeticPlace& 
 struct HorizonCrossings {
   std::optional<double> rise, set;
 };
-HorizonCrossings HorizonCrossingsWithin(const PlacesTrack& track, const GeodeticPlace& place,
+HorizonCrossings HorizonCrossingsWithin(const PlacesTrack& track, const FixedObserver& observer,
                                         EclipsedBody body, double jdFirst, double jdLast);
 
 // Both for an eclipse from jdFirst to jdLast: whether it is seen, and where the body rises or
@@ -43,7 +43,7 @@ struct Sighting {
   bool visible = false;
   HorizonCrossings crossings;
 };
-Sighting SightingWithin(const PlacesTrack& track, const GeodeticPlace& place, EclipsedBody body,
+Sighting SightingWithin(const PlacesTrack& track, const FixedObserver& observer, EclipsedBody body,
                         double jdFirst, double jdLast);
 
 }  // namespace mirato::modern

@@ -18,27 +18,27 @@ struct SolarView {
   double axisDistance;  // the observer's distance from the shadow's axis, km
 };
 
-SolarView ViewAt(const PlacesTrack& track, const GeodeticPlace& place, double jd) {
+SolarView ViewAt(const PlacesTrack& track, const FixedObserver& observer, double jd) {
   const PlacesTrack::Point p = track.At(jd);
   const Vector3 &sunFromEarth = p.sun, &moonFromEarth = p.moon;
-  const Vector3 observer = ObserverPosition(place, p.siderealTime);
-  const Vector3 sun = Difference(sunFromEarth, observer);
-  const Vector3 moon = Difference(moonFromEarth, observer);
+  const Vector3 at = ObserverPosition(observer, p.siderealTime);
+  const Vector3 sun = Difference(sunFromEarth, at);
+  const Vector3 moon = Difference(moonFromEarth, at);
   const double moonDistance = Length(moon);
   const Vector3 axis = Difference(sunFromEarth, moonFromEarth);
-  const Vector3 offAxis = Cross(Difference(observer, moonFromEarth), axis);
+  const Vector3 offAxis = Cross(Difference(at, moonFromEarth), axis);
   return {AngleBetween(sun, moon), Semidiameter(SUN_RADIUS_KM, Length(sun)),
           Semidiameter(MOON_RADIUS_KM, moonDistance),
           Semidiameter(MOON_CENTRAL_RADIUS_KM, moonDistance), Length(offAxis) / Length(axis)};
 }
 
-EclipseContact ContactAt(const PlacesTrack& track, const GeodeticPlace& place, double jd) {
-  return {jd, ApparentAltitudeOf(track, place, EclipsedBody::Sun, jd)};
+EclipseContact ContactAt(const PlacesTrack& track, const FixedObserver& observer, double jd) {
+  return {jd, ApparentAltitudeOf(track, observer, EclipsedBody::Sun, jd)};
 }
 
 // The partial phase's contact function: the separation less the sum of the radii, radians.
-double PartialGap(const PlacesTrack& track, const GeodeticPlace& place, double jd) {
-  const SolarView v = ViewAt(track, place, jd);
+double PartialGap(const PlacesTrack& track, const FixedObserver& observer, double jd) {
+  const SolarView v = ViewAt(track, observer, jd);
   return v.separation - (v.sun + v.moon);
 }
 
@@ -48,11 +48,11 @@ double MagnitudeOf(const SolarView& v) {
 }
 
 std::optional<LocalSolarEclipse::AtHorizon> AtHorizon(const PlacesTrack& track,
-                                                      const GeodeticPlace& place,
+                                                      const FixedObserver& observer,
                                                       const std::optional<double>& jd) {
   if (!jd) return std::nullopt;
-  const SolarView v = ViewAt(track, place, *jd);
-  return LocalSolarEclipse::AtHorizon{ContactAt(track, place, *jd), MagnitudeOf(v),
+  const SolarView v = ViewAt(track, observer, *jd);
+  return LocalSolarEclipse::AtHorizon{ContactAt(track, observer, *jd), MagnitudeOf(v),
                                       CoveredShare(v.sun, v.moon, v.separation)};
 }
 
@@ -61,13 +61,14 @@ std::optional<LocalSolarEclipse::AtHorizon> AtHorizon(const PlacesTrack& track,
 std::optional<double> SolarEclipseMayBeSeenOn(const PlacesTrack& coarse, const GeodeticPlace& place,
                                               double moonErrorKm, double sunErrorRadians) {
   if (coarse.Status() == PlaceStatus::NoPosition) return std::nullopt;
-  const Minimum closest = LeastBetween([&](double jd) { return PartialGap(coarse, place, jd); },
+  const FixedObserver observer = FixedObserverAt(place);
+  const Minimum closest = LeastBetween([&](double jd) { return PartialGap(coarse, observer, jd); },
                                        coarse.Begin(), coarse.End(), TRACK_SAMPLE_DAYS);
   // The separation and the Moon's radius err by at most the Moon's error over its distance
   // (and the radius by its own share of that, a quarter of a per cent), the separation by the
   // Sun's error too.
   const double moonDistance = Length(Difference(
-      coarse.Moon(closest.at), ObserverPosition(place, coarse.SiderealTime(closest.at))));
+      coarse.Moon(closest.at), ObserverPosition(observer, coarse.SiderealTime(closest.at))));
   const double margin = 1.01 * moonErrorKm / moonDistance + sunErrorRadians;
   if (closest.value > margin) return std::nullopt;
   return closest.at;
@@ -77,7 +78,8 @@ std::optional<LocalSolarEclipse> LocalSolarEclipseOn(const PlacesTrack& track,
                                                      const GeodeticPlace& place,
                                                      std::optional<double> nearest) {
   if (track.Status() == PlaceStatus::NoPosition) return std::nullopt;
-  const auto partial = [&](double jd) { return PartialGap(track, place, jd); };
+  const FixedObserver observer = FixedObserverAt(place);
+  const auto partial = [&](double jd) { return PartialGap(track, observer, jd); };
   const Minimum closest =
       LeastOnTrack(partial, track.Begin(), track.End(), nearest, TRACK_SAMPLE_DAYS);
   if (!(closest.value < 0)) return std::nullopt;
@@ -87,35 +89,35 @@ std::optional<LocalSolarEclipse> LocalSolarEclipseOn(const PlacesTrack& track,
 
   LocalSolarEclipse eclipse;
   eclipse.status = track.Status();
-  eclipse.partialBegin = ContactAt(track, place, partialPhase->begin);
-  eclipse.partialEnd = ContactAt(track, place, partialPhase->end);
+  eclipse.partialBegin = ContactAt(track, observer, partialPhase->begin);
+  eclipse.partialEnd = ContactAt(track, observer, partialPhase->end);
 
   const Minimum nearestAxis =
-      LeastNear([&](double jd) { return ViewAt(track, place, jd).axisDistance; }, closest.at,
+      LeastNear([&](double jd) { return ViewAt(track, observer, jd).axisDistance; }, closest.at,
                 MINIMA_APART_DAYS, partialPhase->begin, partialPhase->end);
   const double greatest = nearestAxis.at;
-  eclipse.greatest = ContactAt(track, place, greatest);
-  const SolarView atGreatest = ViewAt(track, place, greatest);
+  eclipse.greatest = ContactAt(track, observer, greatest);
+  const SolarView atGreatest = ViewAt(track, observer, greatest);
   eclipse.magnitude = MagnitudeOf(atGreatest);
   eclipse.obscuration = CoveredShare(atGreatest.sun, atGreatest.moon, atGreatest.separation);
 
   const auto central = [&](double jd) {
-    const SolarView v = ViewAt(track, place, jd);
+    const SolarView v = ViewAt(track, observer, jd);
     return v.separation - std::fabs(v.sun - v.centralMoon);
   };
   if (const auto centralPhase =
           InnerPhaseNear(central, greatest, partialPhase->begin, partialPhase->end)) {
-    eclipse.centralBegin = ContactAt(track, place, centralPhase->phase.begin);
-    eclipse.centralEnd = ContactAt(track, place, centralPhase->phase.end);
-    const SolarView middle = ViewAt(track, place, centralPhase->deepest.at);
+    eclipse.centralBegin = ContactAt(track, observer, centralPhase->phase.begin);
+    eclipse.centralEnd = ContactAt(track, observer, centralPhase->phase.end);
+    const SolarView middle = ViewAt(track, observer, centralPhase->deepest.at);
     eclipse.type =
         middle.centralMoon > middle.sun ? SolarEclipseType::Total : SolarEclipseType::Annular;
   }
   const Sighting sighting =
-      SightingWithin(track, place, EclipsedBody::Sun, partialPhase->begin, partialPhase->end);
+      SightingWithin(track, observer, EclipsedBody::Sun, partialPhase->begin, partialPhase->end);
   eclipse.visible = sighting.visible;
-  eclipse.atSunrise = AtHorizon(track, place, sighting.crossings.rise);
-  eclipse.atSunset = AtHorizon(track, place, sighting.crossings.set);
+  eclipse.atSunrise = AtHorizon(track, observer, sighting.crossings.rise);
+  eclipse.atSunset = AtHorizon(track, observer, sighting.crossings.set);
   return eclipse;
 }
 

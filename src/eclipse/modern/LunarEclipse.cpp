@@ -22,16 +22,16 @@ ShadowView ViewAt(const PlacesTrack& track, double jd) {
           EarthShadowRadii(moonDistance, Length(p.sun))};
 }
 
-EclipseContact ContactAt(const PlacesTrack& track, const GeodeticPlace& place, double jd) {
-  return {jd, ApparentAltitudeOf(track, place, EclipsedBody::Moon, jd)};
+EclipseContact ContactAt(const PlacesTrack& track, const FixedObserver& observer, double jd) {
+  return {jd, ApparentAltitudeOf(track, observer, EclipsedBody::Moon, jd)};
 }
 
 std::optional<LunarEclipse::AtHorizon> AtHorizon(const PlacesTrack& track,
-                                                 const GeodeticPlace& place,
+                                                 const FixedObserver& observer,
                                                  const std::optional<double>& jd) {
   if (!jd) return std::nullopt;
   const ShadowView v = ViewAt(track, *jd);
-  return LunarEclipse::AtHorizon{ContactAt(track, place, *jd),
+  return LunarEclipse::AtHorizon{ContactAt(track, observer, *jd),
                                  (v.shadow.umbra + v.moon - v.offAxis) / (2 * v.moon),
                                  (v.shadow.penumbra + v.moon - v.offAxis) / (2 * v.moon)};
 }
@@ -83,15 +83,16 @@ std::optional<LunarEclipse> LunarEclipseOn(const PlacesTrack& track, const Geode
       PhaseInWindow(penumbral, touch.at, track.Begin(), track.End());
   if (!penumbralPhase) return std::nullopt;
 
+  const FixedObserver observer = FixedObserverAt(place);
   LunarEclipse eclipse;
   eclipse.status = track.Status();
-  eclipse.penumbralBegin = ContactAt(track, place, penumbralPhase->begin);
-  eclipse.penumbralEnd = ContactAt(track, place, penumbralPhase->end);
+  eclipse.penumbralBegin = ContactAt(track, observer, penumbralPhase->begin);
+  eclipse.penumbralEnd = ContactAt(track, observer, penumbralPhase->end);
   const double first = penumbralPhase->begin, last = penumbralPhase->end;
 
   const Minimum nearestAxis = LeastNear([&](double jd) { return ViewAt(track, jd).offAxis; },
                                         touch.at, MINIMA_APART_DAYS, first, last);
-  eclipse.greatest = ContactAt(track, place, nearestAxis.at);
+  eclipse.greatest = ContactAt(track, observer, nearestAxis.at);
   const ShadowView g = ViewAt(track, nearestAxis.at);
   eclipse.umbralMagnitude = (g.shadow.umbra + g.moon - g.offAxis) / (2 * g.moon);
   eclipse.penumbralMagnitude = (g.shadow.penumbra + g.moon - g.offAxis) / (2 * g.moon);
@@ -99,22 +100,22 @@ std::optional<LunarEclipse> LunarEclipseOn(const PlacesTrack& track, const Geode
   if (const auto partialPhase = InnerPhaseNear(partial, nearestAxis.at, first, last)) {
     const Phase& umbral = partialPhase->phase;
     eclipse.type = LunarEclipseType::Partial;
-    eclipse.partialBegin = ContactAt(track, place, umbral.begin);
-    eclipse.partialEnd = ContactAt(track, place, umbral.end);
+    eclipse.partialBegin = ContactAt(track, observer, umbral.begin);
+    eclipse.partialEnd = ContactAt(track, observer, umbral.end);
     const auto total = [&](double jd) {
       const ShadowView v = ViewAt(track, jd);
       return v.offAxis - (v.shadow.umbra - v.moon);
     };
     if (const auto totalPhase = InnerPhaseNear(total, nearestAxis.at, umbral.begin, umbral.end)) {
       eclipse.type = LunarEclipseType::Total;
-      eclipse.totalBegin = ContactAt(track, place, totalPhase->phase.begin);
-      eclipse.totalEnd = ContactAt(track, place, totalPhase->phase.end);
+      eclipse.totalBegin = ContactAt(track, observer, totalPhase->phase.begin);
+      eclipse.totalEnd = ContactAt(track, observer, totalPhase->phase.end);
     }
   }
-  const Sighting sighting = SightingWithin(track, place, EclipsedBody::Moon, first, last);
+  const Sighting sighting = SightingWithin(track, observer, EclipsedBody::Moon, first, last);
   eclipse.visible = sighting.visible;
-  eclipse.atMoonrise = AtHorizon(track, place, sighting.crossings.rise);
-  eclipse.atMoonset = AtHorizon(track, place, sighting.crossings.set);
+  eclipse.atMoonrise = AtHorizon(track, observer, sighting.crossings.rise);
+  eclipse.atMoonset = AtHorizon(track, observer, sighting.crossings.set);
   return eclipse;
 }
 

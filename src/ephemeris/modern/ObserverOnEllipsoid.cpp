@@ -32,33 +32,64 @@ GeocentricCoordinates GeocentricOf(const GeodeticPlace& place) {
           AXIS_RATIO * std::sin(u) + h * std::sin(place.latitude)};
 }
 
-Vector3 ObserverPosition(const GeodeticPlace& place, double gast) {
-  const GeocentricCoordinates g = GeocentricOf(place);
-  const double localSiderealTime = gast + place.longitude;
+FixedObserver FixedObserverAt(const GeodeticPlace& place) {
+  return {place, GeocentricOf(place), std::sin(place.latitude), std::cos(place.latitude)};
+}
+
+Vector3 ObserverPosition(const FixedObserver& observer, double gast) {
+  const GeocentricCoordinates& g = observer.geocentric;
+  const double localSiderealTime = gast + observer.place.longitude;
   return {g.rhoCosPhi * std::cos(localSiderealTime) * EARTH_EQUATORIAL_RADIUS_KM,
           g.rhoCosPhi * std::sin(localSiderealTime) * EARTH_EQUATORIAL_RADIUS_KM,
           g.rhoSinPhi * EARTH_EQUATORIAL_RADIUS_KM};
 }
 
-TopocentricPlace TopocentricOf(const BodyPlace& body, const GeodeticPlace& place, double gast) {
-  const Vector3 o = ObserverPosition(place, gast);
-  const double x = body.position.x - o.x, y = body.position.y - o.y, z = body.position.z - o.z;
+Vector3 ObserverPosition(const GeodeticPlace& place, double gast) {
+  return ObserverPosition(FixedObserverAt(place), gast);
+}
+
+namespace {
+
+// The topocentric place but its azimuth, and the body's direction about the observer's
+// vertical: up, north and east.
+struct Seen {
+  TopocentricPlace place;
+  double up, north, east;
+};
+
+Seen SeenBy(const Vector3& position, const FixedObserver& observer, double gast) {
+  const Vector3 o = ObserverPosition(observer, gast);
+  const double x = position.x - o.x, y = position.y - o.y, z = position.z - o.z;
   const double distance = std::sqrt(x * x + y * y + z * z);
-  TopocentricPlace t;
+  Seen seen;
+  TopocentricPlace& t = seen.place;
   t.rightAscension = Positive(std::atan2(y, x));
   t.declination = std::atan2(z, std::hypot(x, y));
   t.distanceKm = distance;
-  t.hourAngle = Wrapped(gast + place.longitude - t.rightAscension);
+  t.hourAngle = Wrapped(gast + observer.place.longitude - t.rightAscension);
   // Horizon coordinates about the ellipsoid's normal (geodetic latitude).
-  const double sinLat = std::sin(place.latitude), cosLat = std::cos(place.latitude);
+  const double sinLat = observer.sinLatitude, cosLat = observer.cosLatitude;
   const double sinDec = std::sin(t.declination), cosDec = std::cos(t.declination);
   const double cosH = std::cos(t.hourAngle), sinH = std::sin(t.hourAngle);
-  const double up = sinLat * sinDec + cosLat * cosDec * cosH;
-  const double north = cosLat * sinDec - sinLat * cosDec * cosH;
-  const double east = -cosDec * sinH;
-  t.azimuth = Positive(std::atan2(east, north));
-  t.altitude = std::atan2(up, std::hypot(north, east));
-  return t;
+  seen.up = sinLat * sinDec + cosLat * cosDec * cosH;
+  seen.north = cosLat * sinDec - sinLat * cosDec * cosH;
+  seen.east = -cosDec * sinH;
+  t.altitude = std::atan2(seen.up, std::hypot(seen.north, seen.east));
+  return seen;
+}
+
+}  // namespace
+
+TopocentricPlace TopocentricOf(const BodyPlace& body, const GeodeticPlace& place, double gast) {
+  Seen seen = SeenBy(body.position, FixedObserverAt(place), gast);
+  seen.place.azimuth = Positive(std::atan2(seen.east, seen.north));
+  return seen.place;
+}
+
+TopocentricAltitude TopocentricAltitudeOf(const Vector3& position, const FixedObserver& observer,
+                                          double gast) {
+  const Seen seen = SeenBy(position, observer, gast);
+  return {seen.place.altitude, seen.place.distanceKm};
 }
 
 }  // namespace mirato::modern

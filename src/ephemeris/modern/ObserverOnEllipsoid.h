@@ -24,9 +24,19 @@ struct GeocentricCoordinates {
 
 GeocentricCoordinates GeocentricOf(const GeodeticPlace& place);
 
+// An observer's numbers that do not change with the time, formed once for the many instants of
+// an eclipse: the place, its geocentric coordinates, the sine and cosine of its latitude.
+struct FixedObserver {
+  GeodeticPlace place;
+  GeocentricCoordinates geocentric;
+  double sinLatitude, cosLatitude;
+};
+FixedObserver FixedObserverAt(const GeodeticPlace& place);
+
 // The observer's geocentric position, km, in the true equator and equinox of date, at the
 // Greenwich apparent sidereal time gast (radians; ApparentPlaces::greenwichApparentSiderealTime).
 Vector3 ObserverPosition(const GeodeticPlace& place, double gast);
+Vector3 ObserverPosition(const FixedObserver& observer, double gast);
 
 struct TopocentricPlace {
   double rightAscension;  // radians, [0, 2 pi)
@@ -41,5 +51,13 @@ struct TopocentricPlace {
 // apparent sidereal time gast: parallax in full (the vectors subtracted), aberration of the
 // Earth's rotation (at most 0.3") neglected.
 TopocentricPlace TopocentricOf(const BodyPlace& body, const GeodeticPlace& place, double gast);
+
+// Only the altitude and the distance of the body at `position` (BodyPlace::position), the same
+// numbers as TopocentricOf's, at fewer operations.
+struct TopocentricAltitude {
+  double altitude, distanceKm;
+};
+TopocentricAltitude TopocentricAltitudeOf(const Vector3& position, const FixedObserver& observer,
+                                          double gast);
 
 }  // namespace mirato::modern
