@@ -263,6 +263,28 @@ TEST(ModernObserver, TopocentricMoonShowsTheParallax) {
               p.moon.distanceKm - EARTH_EQUATORIAL_RADIUS_KM * std::sin(moon.altitude), 60);
 }
 
+// The altitude alone, from the observer's fixed numbers, is TopocentricOf's to the last bit, for
+// observers at the poles, the equator and high above the ellipsoid, through a day.
+TEST(ModernObserver, AltitudeAloneIsTheTopocentricPlacesAltitude) {
+  const GeodeticPlace places[] = {{139.745 * RADIANS_PER_DEGREE, 35.654 * RADIANS_PER_DEGREE, 0},
+                                  {-70 * RADIANS_PER_DEGREE, -PI / 2, 3000},
+                                  {10 * RADIANS_PER_DEGREE, PI / 2, 0},
+                                  {-179.9 * RADIANS_PER_DEGREE, 0, 8848}};
+  for (const GeodeticPlace& place : places) {
+    const FixedObserver observer = FixedObserverAt(place);
+    for (double jd = 2451545.0; jd < 2451546.0; jd += 0.0371) {
+      const ApparentPlaces p = ApparentPlacesAtUniversalTime(jd);
+      for (const BodyPlace& body : {p.sun, p.moon}) {
+        const TopocentricPlace full = TopocentricOf(body, place, p.greenwichApparentSiderealTime);
+        const TopocentricAltitude alone =
+            TopocentricAltitudeOf(body.position, observer, p.greenwichApparentSiderealTime);
+        EXPECT_EQ(alone.altitude, full.altitude) << jd;
+        EXPECT_EQ(alone.distanceKm, full.distanceKm) << jd;
+      }
+    }
+  }
+}
+
 TEST(ModernRefraction, StandardValuesNearAndAboveTheHorizon) {
   const double arcmin = RADIANS_PER_DEGREE / 60;
   EXPECT_NEAR(RefractionRadians(0) / arcmin, 29.0, 0.1);  // a point on the true horizon
