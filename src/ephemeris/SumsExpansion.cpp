@@ -11,7 +11,26 @@ constexpr double Factorial(int n) { return n <= 1 ? 1 : n * Factorial(n - 1); }
 
 }  // namespace
 
+// Horner's rule on two series at once, each lane's arithmetic that of a double, unrolled.
 BothSums SumsExpansion::At(double days) const {
+  using Lanes = double __attribute__((vector_size(16)));
+  Lanes sum[3];
+#pragma GCC unroll 3
+  for (int p = 0; p < 3; ++p) {
+    sum[p] =
+        Lanes{coefficients[2 * p][EXPANSION_DEGREE], coefficients[2 * p + 1][EXPANSION_DEGREE]};
+  }
+#pragma GCC unroll 8
+  for (int k = EXPANSION_DEGREE - 1; k >= 0; --k) {
+#pragma GCC unroll 3
+    for (int p = 0; p < 3; ++p) {
+      sum[p] = Lanes{coefficients[2 * p][k], coefficients[2 * p + 1][k]} + days * sum[p];
+    }
+  }
+  return {{sum[0][0], sum[0][1], sum[1][0]}, {sum[1][1], sum[2][0], sum[2][1]}};
+}
+
+BothSums SumsExpansion::AtSeriesBySeries(double days) const {
   double s[6];
   for (int i = 0; i < 6; ++i) {
     const auto& c = coefficients[i];

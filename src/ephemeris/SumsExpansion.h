@@ -50,6 +50,8 @@ struct SumsExpansion {
 
   // The polynomials at days from the centre.
   BothSums At(double days) const;
+  // The same, one series after another (At's reference: the same bits).
+  BothSums AtSeriesBySeries(double days) const;
   // The bound on |full sum - polynomial| there, per series (at |T| within EXPANSION_CENTURIES).
   BothSums Remainder(double days) const;
   // Forms the near factors from the remainders.

@@ -276,7 +276,8 @@ TEST(MoonAndSunPosition, EqualsEachBodyAloneBitForBitAtRandomInstants) {
 
 // The sums expanded around an instant: at the instant, the sums themselves; within four days of
 // it the full sums lie within the stated remainder, at random instants within the centuries the
-// expansion's rates hold for (the worst share of the bound is printed).
+// expansion's rates hold for (the worst share of the bound is printed); the polynomials formed
+// two at a time are those formed one by one.
 TEST(SumsExpansion, FullSumsLieWithinTheRemainderOfThePolynomials) {
   const auto each = [](const BothSums& s) {
     return std::array<double, 6>{s.moon.v, s.moon.u, s.moon.w, s.sun.v, s.sun.u, s.sun.w};
@@ -295,6 +296,9 @@ TEST(SumsExpansion, FullSumsLieWithinTheRemainderOfThePolynomials) {
     const double mjd = centre + d;
     const auto full = each(JointSeries(mjd).Sums());
     const auto polynomial = each(expansion.At(mjd - centre));
+    // Two series at a time as one after another, bit for bit (also beyond the reach).
+    ASSERT_EQ(polynomial, each(expansion.AtSeriesBySeries(mjd - centre))) << centre << " + " << d;
+    ASSERT_EQ(each(expansion.At(4 * d)), each(expansion.AtSeriesBySeries(4 * d)));
     const auto remainder = each(expansion.Remainder(mjd - centre));
     for (int s = 0; s < 6; ++s) {
       const double share = std::fabs(full[s] - polynomial[s]) / remainder[s];
