@@ -200,6 +200,7 @@ SumOver SumOverSpan(const std::array<double, EXPANSION_DEGREE + 1>& c, double a,
   static_assert(EXPANSION_DEGREE == 7, "the bound of the second derivative is written out");
   const double m = (a + b) / 2, h = (b - a) / 2, r = std::max(std::fabs(a), std::fabs(b));
   double value = c[7], slope = 0;
+#pragma GCC unroll 7
   for (int k = 6; k >= 0; --k) {
     slope = value + m * slope;
     value = c[k] + m * value;
