@@ -298,6 +298,62 @@ TEST(SolarEclipseMap, AHybridEclipsesLimitsRunThroughItsChanges) {
   }
 }
 
+// The least distance from a place to the places of some lines, km (their places some tens of km
+// apart: within a few hundred metres of the line's own at the distances here).
+double KmFromPlacesOf(const GeoPoint& p, const std::vector<TimedLine>& lines) {
+  double least = 1e9;
+  for (const TimedLine& line : lines) {
+    for (const GeoPoint& q : line.points) least = std::min(least, SurfaceDistanceKm(p, q));
+  }
+  return least;
+}
+
+// The path's width is the ground's between its limits, also where the axis grazes the Earth and
+// the half towards the horizon is the wider: 807-02-11, total, gamma 0.967, its path some 1,600
+// km wide (the tangent plane's reckoning, 1,330 km); 2021-12-04, gamma -0.953. Where one edge
+// misses the Earth, the path ends on the horizon: 2003-05-31, annular, gamma 0.996, its
+// southern limit some 900 km from the greatest eclipse, the Sun 3 degrees high (the tangent
+// plane would have the path 4,400 km wide).
+TEST(SolarEclipseMap, ThePathsWidthIsTheGroundsBetweenItsLimits) {
+  const int bothLimits[][3] = {{807, 2, 11}, {2021, 12, 4}};
+  for (const auto& date : bothLimits) {
+    const SolarMapOnDate m = SolarMapNear(date[0], date[1], date[2]);
+    for (size_t k = m.map.centralLine.size() / 4; k < m.map.centralLine.size() * 3 / 4; k += 4) {
+      const CentralPoint& c = m.map.centralLine[k];
+      const double across = KmFromPlacesOf(c.place, m.map.centralNorthLimit) +
+                            KmFromPlacesOf(c.place, m.map.centralSouthLimit);
+      EXPECT_NEAR(c.widthKm, across, 0.02 * across) << date[0] << " at " << k;
+    }
+  }
+  const SolarMapOnDate m = SolarMapNear(2003, 5, 31);
+  ASSERT_TRUE(m.map.centralNorthLimit.empty());
+  const double toTheLimit = KmFromPlacesOf(m.map.greatest.place, m.map.centralSouthLimit);
+  EXPECT_GT(*m.map.greatest.widthKm, toTheLimit);
+  EXPECT_LT(*m.map.greatest.widthKm, 1.6 * toTheLimit);
+}
+
+// Each place of a sunrise or sunset curve sees its phase (the first or last contact) at the
+// curve's instant, also on a curve that closes on itself, its beginning and its end joined where
+// the penumbra's edge just touches the place on the horizon: 2035-03-09, whose curve of the
+// eclipse beginning at sunset runs into the one of its end.
+TEST(SolarEclipseMap, ThePlacesOfASunriseOrSunsetCurveSeeItsContactThen) {
+  const SolarMapOnDate m = SolarMapNear(2035, 3, 9);
+  int seen = 0;
+  for (const HorizonCurve& h : m.map.horizon) {
+    if (h.phase == HorizonPhase::Greatest) continue;
+    for (size_t k = 1; k + 1 < h.line.points.size(); k += 7) {
+      const auto e = SeenFrom(m, h.line.points[k]);
+      if (!e || e->magnitude < 1e-3) continue;  // grazes, whose contacts are barely defined
+      const double contact =
+          h.phase == HorizonPhase::Begin ? e->partialBegin.jdUt : e->partialEnd.jdUt;
+      EXPECT_NEAR((contact - h.line.jd[k]) * 86400, 0, 2)
+          << (h.sunrise ? "sunrise " : "sunset ") << static_cast<int>(h.phase) << " at " << k;
+      ++seen;
+    }
+  }
+  EXPECT_GT(seen, 100);
+}
+
 TEST(SolarEclipseMap, TheEclipseOfADateOrTheNearestWithinFifteenDays) {
   const auto greatestDay = [](std::int64_t day) -> std::int64_t {
     const std::optional<DatedEclipse> e = SolarEclipseNear(day, modern::ModernEphemeris());

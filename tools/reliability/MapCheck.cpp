@@ -15,6 +15,7 @@
 #include "eclipse/map/LunarEclipseMap.h"
 #include "eclipse/map/MapDocument.h"
 #include "eclipse/map/MapPicture.h"
+#include "eclipse/map/ShadowFrame.h"
 #include "eclipse/map/SolarEclipseMap.h"
 #include "eclipse/modern/LocalSolarEclipse.h"
 #include "eclipse/modern/Syzygies.h"
@@ -456,11 +457,61 @@ class SolarMapCheck {
     }
   }
 
+  // The central line as the check measures distances from it: the map's places, a minute apart,
+  // with the axis' places between those farther apart than CENTRAL_STEP_KM (near the horizon
+  // the shadow runs hundreds of km a minute along a bending path, and a chord between the
+  // minute's places would pass kilometres beside it, on the far side of a narrow path), each
+  // with the path's width interpolated in time and the least and greatest of the map's widths
+  // at the two places it lies between.
+  static constexpr double CENTRAL_STEP_KM = 5;
+  struct CentralPlaces {
+    GeoLine places;
+    std::vector<double> widthKm, leastKm, greatestKm;
+    void Add(const GeoPoint& place, double width, const map::CentralPoint& b,
+             const map::CentralPoint& c) {
+      places.push_back(place);
+      widthKm.push_back(width);
+      leastKm.push_back(std::min(b.widthKm, c.widthKm));
+      greatestKm.push_back(std::max(b.widthKm, c.widthKm));
+    }
+  };
+  CentralPlaces DenseCentralLine() const {
+    CentralPlaces line;
+    for (std::size_t k = 0; k < m_.centralLine.size(); ++k) {
+      const map::CentralPoint& c = m_.centralLine[k];
+      if (k > 0) {
+        const map::CentralPoint& b = m_.centralLine[k - 1];
+        const int pieces = static_cast<int>(
+            std::min(400.0, std::ceil(map::SurfaceDistanceKm(b.place, c.place) / CENTRAL_STEP_KM)));
+        for (int n = 1; n < pieces; ++n) {
+          const double share = static_cast<double>(n) / pieces;
+          const std::optional<map::EarthPoint> axis =
+              map::AxisOnEarth(map::ShadowFrameAt(dated_.track, b.jd + share * (c.jd - b.jd)));
+          if (!axis) continue;
+          line.Add(map::GeoPointOf(*axis), b.widthKm + share * (c.widthKm - b.widthKm), b, c);
+        }
+      }
+      line.Add(c.place, c.widthKm, k > 0 ? m_.centralLine[k - 1] : c, c);
+    }
+    return line;
+  }
+
   // The central line inside its limits, each limit where the phase just touches.
   void Limits() {
-    GeoLine centralPlaces;
-    for (const map::CentralPoint& c : m_.centralLine) centralPlaces.push_back(c.place);
-    const auto central = [&](const std::vector<TimedLine>& limit, const char* side) {
+    const CentralPlaces dense = DenseCentralLine();
+    const GeoLine& centralPlaces = dense.places;
+    // The nearest place of a side's limit lines (none: no such line).
+    const auto nearestOfLimit = [](const GeoPoint& p, const std::vector<TimedLine>& limit) {
+      std::optional<Nearest> least;
+      for (const TimedLine& line : limit) {
+        if (line.points.empty()) continue;
+        const Nearest n = NearestOnLine(p, line.points);
+        if (!least || n.km < least->km) least = n;
+      }
+      return least;
+    };
+    const auto central = [&](const std::vector<TimedLine>& limit,
+                             const std::vector<TimedLine>& otherLimit, const char* side) {
       for (const TimedLine& line : limit) {
         for (const std::size_t k : SpreadOver(line.points.size(), samples_)) {
           const GeoPoint& p = line.points[k];
@@ -471,22 +522,40 @@ class SolarMapCheck {
           if (!centralPlaces.empty()) {
             const Nearest n = NearestOnLine(p, centralPlaces);
             const std::size_t next = std::min(n.from + 1, centralPlaces.size() - 1);
-            const double w0 = m_.centralLine[n.from].widthKm, w1 = m_.centralLine[next].widthKm;
+            const double w0 = dense.widthKm[n.from], w1 = dense.widthKm[next];
             const double width = w0 + n.share * (w1 - w0);
-            // The limit stands half the path's width from the central line, where the width
-            // is known there: where it changes by less than a quarter between the line's places.
-            if (std::fabs(w1 - w0) < 0.25 * std::min(w0, w1)) {
-              tally_.Within(name_,
-                            std::string("the ") + side +
-                                " central limit's distance from the central line against half "
-                                "the width, km",
-                            n.km - width / 2, 0.1 * width + 2);
+            // The limits stand the path's width apart across the central line, where the width
+            // is known there: where it changes by less than a quarter between the map's places
+            // (those a minute apart; where the shadow runs fast, hundreds of km).
+            // Each alone stands half the width away only on a flat Earth: with the Sun low the
+            // half towards the horizon is the wider (a grazing path's by half), and where the
+            // other edge runs off the Earth the path ends on the horizon instead.
+            const double least = std::min(dense.leastKm[n.from], dense.leastKm[next]);
+            const double greatest = std::max(dense.greatestKm[n.from], dense.greatestKm[next]);
+            if (greatest - least < 0.25 * least) {
+              const std::optional<Nearest> other = nearestOfLimit(n.place, otherLimit);
+              // The other limit across the line, not where the two meet ahead (a hybrid
+              // eclipse's turn) or another stretch of it.
+              const bool across = other && std::cos(map::BearingTo(n.place, p) -
+                                                    map::BearingTo(n.place, other->place)) < -0.85;
+              const std::string what =
+                  std::string("the ") + side + " central limit's distance from the central line";
+              if (across) {
+                tally_.Within(name_, what + " and the other's against the width, km",
+                              n.km + other->km - width, 0.1 * width + 2);
+              } else {
+                tally_.Within(name_, what + " beyond the width, km", std::max(0.0, n.km - width),
+                              0.1 * width + 2);
+              }
             }
-            // Where a hybrid eclipse turns, the path narrows to nothing: steps of metres there
-            // would ask the circumstances more than the maps' rounding.
-            if (width < 4) continue;
+            // Where a hybrid eclipse turns, the path narrows to nothing and its limits cross on
+            // the central line, faster than the width interpolated between the map's places:
+            // the path there is taken as no wider than twice the limit's distance from the line.
+            // Steps of metres there would ask the circumstances more than the maps' rounding.
+            const double local = std::min(width, 2 * n.km);
+            if (local < 4) continue;
             inward = map::BearingTo(p, n.place);
-            step = std::min(2.0, width / 8);
+            step = std::min(2.0, local / 8);
           }
           const std::string by = " by " + std::to_string(step) + " km" + At(p);
           tally_.True(CentralSeconds(SeenFrom(Moved(p, inward, step))) > 0, name_,
@@ -496,8 +565,8 @@ class SolarMapCheck {
         }
       }
     };
-    central(m_.centralNorthLimit, "northern");
-    central(m_.centralSouthLimit, "southern");
+    central(m_.centralNorthLimit, m_.centralSouthLimit, "northern");
+    central(m_.centralSouthLimit, m_.centralNorthLimit, "southern");
     const auto partial = [&](const std::vector<TimedLine>& limit, const char* side) {
       for (const TimedLine& line : limit) {
         for (const std::size_t k : SpreadOver(line.points.size(), samples_)) {
@@ -545,7 +614,12 @@ class SolarMapCheck {
   }
 
   // A place of the sunrise and sunset curves has the Sun on the horizon at the curve's instant,
-  // which is the place's first contact, greatest eclipse or last contact.
+  // which is the place's first contact, greatest eclipse or last contact. A curve ends where it
+  // meets another at an eclipse of no depth (the penumbra's edge just touching the place as the
+  // Sun rises or sets, or a partial limit): there the circumstances may find no eclipse, and
+  // where the eclipse only grazes the place its contacts, where the edges' distance barely
+  // changes, are known only to within the eclipse's own few seconds.
+  static constexpr double GRAZING_MAGNITUDE = 1e-4;
   void Horizon() {
     for (const map::HorizonCurve& h : m_.horizon) {
       for (const std::size_t k : SpreadOver(h.line.points.size(), samples_)) {
@@ -555,18 +629,22 @@ class SolarMapCheck {
                       AltitudesAt(p, jd).sun, 0.02);
         const std::optional<LocalSolarEclipse> e = SeenFrom(p);
         if (!e) {
-          tally_.True(false, name_, "no eclipse on a sunrise or sunset curve");
+          tally_.True(k == 0 || k + 1 == h.line.points.size(), name_,
+                      "no eclipse on a sunrise or sunset curve" + At(p));
           continue;
         }
         const double contact = h.phase == map::HorizonPhase::Begin ? e->partialBegin.jdUt
                                : h.phase == map::HorizonPhase::End ? e->partialEnd.jdUt
                                                                    : e->greatest.jdUt;
+        const double grazing = e->magnitude < GRAZING_MAGNITUDE
+                                   ? (e->partialEnd.jdUt - e->partialBegin.jdUt) / SECOND_DAYS
+                                   : 0;
         tally_.Within(name_,
                       h.phase == map::HorizonPhase::Greatest
                           ? "the greatest eclipse's instant at sunrise or sunset, s"
                           : "the contact's instant at sunrise or sunset, s",
                       (contact - jd) / SECOND_DAYS,
-                      h.phase == map::HorizonPhase::Greatest ? 60 : 2);
+                      (h.phase == map::HorizonPhase::Greatest ? 60 : 2) + grazing);
       }
     }
   }

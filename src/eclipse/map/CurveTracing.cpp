@@ -273,6 +273,10 @@ class Tracer {
       }
       travelled += moved;
       if (travelled > 4 * CLOSED && ApartFromSegment(start, at, *next) < CLOSED) {
+        // A label that differs here from the first point's changes on the way back to it (the
+        // first point stands where it changes, as a seed may): the loop is cut there too.
+        const bool cut = label != run.labels.front();
+        if (cut) run.labels.front() = -1;
         run.points.push_back(start);
         run.labels.push_back(run.labels.front());
         run.closed = true;

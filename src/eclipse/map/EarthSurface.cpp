@@ -13,7 +13,6 @@ using namespace modern;
 namespace {
 
 constexpr double AXIS_RATIO = 1 - EARTH_FLATTENING;  // b / a
-constexpr double MEAN_RADIUS_KM = 6371.0;
 
 // Earth-fixed to the equator of date and back: a turn by the sidereal time about the pole.
 Vector3 ToDate(const ShadowFrame& frame, const EarthPoint& p) {
@@ -107,7 +106,7 @@ double SurfaceDistanceKm(const GeoPoint& a, const GeoPoint& b) {
   const double dl = (b.longitude - a.longitude) * RADIANS_PER_DEGREE;
   const double s = std::sin((p2 - p1) / 2), t = std::sin(dl / 2);
   const double h = s * s + std::cos(p1) * std::cos(p2) * t * t;
-  return 2 * MEAN_RADIUS_KM * std::asin(std::sqrt(std::min(1.0, h)));
+  return 2 * EARTH_MEAN_RADIUS_KM * std::asin(std::sqrt(std::min(1.0, h)));
 }
 
 }  // namespace mirato::map

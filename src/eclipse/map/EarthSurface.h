@@ -44,6 +44,9 @@ EarthPoint LimbPoint(const ShadowFrame& frame, double psi);
 // The geometric altitude of the Sun's centre at the place, radians.
 double SunAltitude(const ShadowFrame& frame, const EarthPoint& point);
 
+// The sphere's radius the distances along the surface are reckoned on, km.
+inline constexpr double EARTH_MEAN_RADIUS_KM = 6371.0;
+
 // The distance between two places along the surface, km (the sphere of the mean radius; for
 // spacing and widths of up to some hundred km it errs by well under 1 %).
 double SurfaceDistanceKm(const GeoPoint& a, const GeoPoint& b);

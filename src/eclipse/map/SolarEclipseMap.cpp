@@ -64,22 +64,49 @@ double CentralDurationSeconds(const PlacesTrack& track, const EarthPoint& place,
   return phase ? (phase->end - phase->begin) / SECOND_DAYS : 0;
 }
 
-// The path's width at a place on the central line: the umbra's edges, lines parallel to the
-// shadow's motion over the place at |L2'| either side of the axis on the plane, lifted onto the
-// surface, stand 2 |L2'| / sqrt(n_zeta^2 + (n . v)^2) apart (n the surface's unit normal, v the
-// unit direction of the motion on the plane).
+// The path's width at a place on the central line, along the surface at right angles to the
+// path: on either side, from the place to the umbra's edge (on the plane a line parallel to the
+// shadow's motion over each place, |L2'| from the axis) or to the limb, where the edge runs off the
+// Earth's disc. The tangent plane's 2 |L2'| / sqrt(n_zeta^2 + (n . v)^2) holds only while the path
+// is narrow against the Earth's curvature: near the horizon the two halves differ, and as the
+// axis grazes the Earth that width grows without bound while the ground's stays within the limb.
 double PathWidthKm(const PlacesTrack& track, const EarthPoint& place, double jd) {
   const ShadowFrame before = ShadowFrameAt(track, jd - ShadowInstant::RATE_STEP_DAYS);
   const ShadowFrame now = ShadowFrameAt(track, jd);
   const ShadowFrame after = ShadowFrameAt(track, jd + ShadowInstant::RATE_STEP_DAYS);
-  const PlaneCoordinates a = OnPlane(before, place), b = OnPlane(after, place);
-  double vx = (after.x - before.x) - (b.xi - a.xi), vy = (after.y - before.y) - (b.eta - a.eta);
-  const double v = std::hypot(vx, vy);
-  vx /= v, vy /= v;
-  const PlaneCoordinates n = NormalOnPlane(now, place);
-  const double radius = std::fabs(now.UmbraRadius(OnPlane(now, place).zeta));
-  const double along = n.xi * vx + n.eta * vy;
-  return 2 * radius / std::sqrt(n.zeta * n.zeta + along * along) * EARTH_EQUATORIAL_RADIUS_KM;
+  const auto insideThePath = [&](const GeoPoint& p) {
+    const EarthPoint e = EarthPointOf(p);
+    if (!(SunAltitude(now, e) > 0)) return false;
+    const PlaneCoordinates a = OnPlane(before, e), b = OnPlane(after, e), c = OnPlane(now, e);
+    const double vx = (after.x - before.x) - (b.xi - a.xi);
+    const double vy = (after.y - before.y) - (b.eta - a.eta);
+    const double across = (vx * (c.eta - now.y) - vy * (c.xi - now.x)) / std::hypot(vx, vy);
+    return std::fabs(across) < std::fabs(now.UmbraRadius(c.zeta));
+  };
+  // The path's direction: where the axis meets the Earth a second either side (one side only
+  // at the line's ends).
+  const auto axisAt = [&](double t) {
+    const std::optional<EarthPoint> p = AxisOnEarth(ShadowFrameAt(track, t));
+    return GeoPointOf(p ? *p : place);
+  };
+  const GeoPoint centre = GeoPointOf(place);
+  const double along = BearingTo(axisAt(jd - SECOND_DAYS), axisAt(jd + SECOND_DAYS));
+  constexpr double FARTHEST_KM = 10000, TOLERANCE_KM = 1e-3;
+  const auto at = [&](double bearing, double km) {
+    return Destination(centre, bearing, km / EARTH_MEAN_RADIUS_KM);
+  };
+  double width = 0;
+  for (const double bearing : {along + PI / 2, along - PI / 2}) {
+    // Out in growing steps to the first place beyond the edge, then bisected.
+    double in = 0, out = 0.5;
+    while (out < FARTHEST_KM && insideThePath(at(bearing, out))) in = out, out *= 1.25;
+    while (out - in > TOLERANCE_KM) {
+      const double mid = (in + out) / 2;
+      (insideThePath(at(bearing, mid)) ? in : out) = mid;
+    }
+    width += (in + out) / 2;
+  }
+  return width;
 }
 
 CentralPoint CentralPointAt(const PlacesTrack& track, double jd) {
