@@ -33,7 +33,6 @@ using map::GeoPoint;
 using map::TimedLine;
 
 constexpr double SECOND_DAYS = 1.0 / 86400;
-constexpr double MEAN_RADIUS_KM = 6371.0;
 // The longest straight piece a curve of a map may be drawn with, km.
 constexpr double LONGEST_CHORD_KM = 100;
 
@@ -113,7 +112,7 @@ Unit UnitOf(const GeoPoint& p) {
 
 // A place moved by km along the bearing (radians from the north through the east).
 GeoPoint Moved(const GeoPoint& p, double bearing, double km) {
-  return map::Destination(p, bearing, km / MEAN_RADIUS_KM);
+  return map::Destination(p, bearing, km / map::EARTH_MEAN_RADIUS_KM);
 }
 
 // The place of the line nearest p and how far, km: the nearest place of each chord, lifted onto
@@ -139,7 +138,7 @@ Nearest NearestOnLine(const GeoPoint& p, const GeoLine& line) {
     const double r = std::hypot(chord.x, chord.y, chord.z);
     const Unit q{chord.x / r, chord.y / r, chord.z / r};
     const double km =
-        2 * MEAN_RADIUS_KM * std::asin(std::hypot(u.x - q.x, u.y - q.y, u.z - q.z) / 2);
+        2 * map::EARTH_MEAN_RADIUS_KM * std::asin(std::hypot(u.x - q.x, u.y - q.y, u.z - q.z) / 2);
     if (km < best.km) {
       best = {{std::atan2(q.y, q.x) / RADIANS_PER_DEGREE, std::asin(q.z) / RADIANS_PER_DEGREE},
               km,
