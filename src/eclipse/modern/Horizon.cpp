@@ -14,8 +14,9 @@ namespace {
 
 TopocentricAltitude SeenAt(const PlacesTrack& track, const FixedObserver& observer,
                            EclipsedBody body, double jd) {
-  const Vector3 v = body == EclipsedBody::Sun ? track.Sun(jd) : track.Moon(jd);
-  return TopocentricAltitudeOf(v, observer, track.SiderealTime(jd));
+  const PlacesTrack::Point p = track.At(jd);  // one set of weights for the body and the time
+  return TopocentricAltitudeOf(body == EclipsedBody::Sun ? p.sun : p.moon, observer,
+                               p.siderealTime);
 }
 
 // The true altitude of the upper limb.

@@ -81,7 +81,7 @@ PlacesTrack::Weights PlacesTrack::WeightsAt(double jd) const {
     weights[j] = nodeWeights[j] / offset;
     sum += weights[j];
   }
-  for (double& w : weights) w /= sum;
+  for (int j = 0; j < nodes_; ++j) weights[j] /= sum;
   return weights;
 }
 
