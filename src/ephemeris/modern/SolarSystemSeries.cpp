@@ -136,32 +136,43 @@ MIRATO_LANES_INLINE EclipticPlace EarthFrom(double t) {
   return {l, b, r * ASTRONOMICAL_UNIT_KM};
 }
 
-// The Moon's place from its sums: the main problem's in longitude, latitude and distance, each
-// with the terms of the three powers of time.
-EclipticPlace MoonOf(double t, const double (&sums)[3][4]) {
-  const double a = AmplitudeTime(t), a2 = a * a;
-  double coordinate[3];
-  for (int i = 0; i < 3; ++i) {
-    coordinate[i] = sums[i][0] + sums[i][1] + a * sums[i][2] + a2 * sums[i][3];
+// The Moon's Delaunay arguments at t.
+struct MoonArguments {
+  explicit MoonArguments(double t) {
+    for (int i = 0; i < 4; ++i) of[i] = Polynomial(MOON_DELAUNAY[i], t);
   }
-  return {coordinate[0] * RADIANS_PER_ARCSECOND + Polynomial(MOON_MEAN_LONGITUDE, t) +
-              GeneralPrecessionInLongitude(t),
-          coordinate[1] * RADIANS_PER_ARCSECOND, coordinate[2] * ELP_DISTANCE_SCALE};
+  double of[4];
+};
+
+// One of the Moon's coordinates: the main problem's sum (shift pi/2 for the distance's cosines)
+// and the terms of the three powers of time.
+template <class S, const auto& MAIN, const auto& T0, const auto& T1, const auto& T2>
+MIRATO_LANES_INLINE double CoordinateOf(double t, const MoonArguments& d, double shift) {
+  const double a = AmplitudeTime(t), a2 = a * a;
+  return S::template Sum<MAIN>(d.of, shift) + S::template Sum<T0>(t) + a * S::template Sum<T1>(t) +
+         a2 * S::template Sum<T2>(t);
 }
+
+// The Moon's place from its longitude's, latitude's and distance's sums.
+EclipticPlace MoonOf(double t, double longitude, double latitude, double distance) {
+  return {longitude * RADIANS_PER_ARCSECOND + Polynomial(MOON_MEAN_LONGITUDE, t) +
+              GeneralPrecessionInLongitude(t),
+          latitude * RADIANS_PER_ARCSECOND, distance * ELP_DISTANCE_SCALE};
+}
+
+constexpr double HALF_PI = PI / 2;
 
 template <class S>
 MIRATO_LANES_INLINE EclipticPlace MoonFrom(double t) {
-  double d[4];
-  for (int i = 0; i < 4; ++i) d[i] = Polynomial(MOON_DELAUNAY[i], t);
-  constexpr double HALF_PI = PI / 2;
-  const double sums[3][4] = {
-      {S::template Sum<MOON_MAIN_LONGITUDE>(d, 0.0), S::template Sum<MOON_LONGITUDE_T0>(t),
-       S::template Sum<MOON_LONGITUDE_T1>(t), S::template Sum<MOON_LONGITUDE_T2>(t)},
-      {S::template Sum<MOON_MAIN_LATITUDE>(d, 0.0), S::template Sum<MOON_LATITUDE_T0>(t),
-       S::template Sum<MOON_LATITUDE_T1>(t), S::template Sum<MOON_LATITUDE_T2>(t)},
-      {S::template Sum<MOON_MAIN_DISTANCE>(d, HALF_PI), S::template Sum<MOON_DISTANCE_T0>(t),
-       S::template Sum<MOON_DISTANCE_T1>(t), S::template Sum<MOON_DISTANCE_T2>(t)}};
-  return MoonOf(t, sums);
+  const MoonArguments d(t);
+  return MoonOf(
+      t,
+      CoordinateOf<S, MOON_MAIN_LONGITUDE, MOON_LONGITUDE_T0, MOON_LONGITUDE_T1, MOON_LONGITUDE_T2>(
+          t, d, 0),
+      CoordinateOf<S, MOON_MAIN_LATITUDE, MOON_LATITUDE_T0, MOON_LATITUDE_T1, MOON_LATITUDE_T2>(
+          t, d, 0),
+      CoordinateOf<S, MOON_MAIN_DISTANCE, MOON_DISTANCE_T0, MOON_DISTANCE_T1, MOON_DISTANCE_T2>(
+          t, d, HALF_PI));
 }
 
 template <class S>
@@ -183,17 +194,14 @@ MIRATO_LANES_INLINE EclipticPlace CoarseEarthFrom(double t) {
 
 template <class S>
 MIRATO_LANES_INLINE EclipticPlace CoarseMoonFrom(double t) {
-  double d[4];
-  for (int i = 0; i < 4; ++i) d[i] = Polynomial(MOON_DELAUNAY[i], t);
-  constexpr double HALF_PI = PI / 2;
-  const double sums[3][4] = {
-      {S::template Sum<COARSE_MAIN_LONGITUDE>(d, 0.0), S::template Sum<COARSE_LONGITUDE_T0>(t),
-       S::template Sum<COARSE_LONGITUDE_T1>(t), S::template Sum<COARSE_LONGITUDE_T2>(t)},
-      {S::template Sum<COARSE_MAIN_LATITUDE>(d, 0.0), S::template Sum<COARSE_LATITUDE_T0>(t),
-       S::template Sum<COARSE_LATITUDE_T1>(t), S::template Sum<COARSE_LATITUDE_T2>(t)},
-      {S::template Sum<COARSE_MAIN_DISTANCE>(d, HALF_PI), S::template Sum<COARSE_DISTANCE_T0>(t),
-       S::template Sum<COARSE_DISTANCE_T1>(t), S::template Sum<COARSE_DISTANCE_T2>(t)}};
-  return MoonOf(t, sums);
+  const MoonArguments d(t);
+  return MoonOf(t,
+                CoordinateOf<S, COARSE_MAIN_LONGITUDE, COARSE_LONGITUDE_T0, COARSE_LONGITUDE_T1,
+                             COARSE_LONGITUDE_T2>(t, d, 0),
+                CoordinateOf<S, COARSE_MAIN_LATITUDE, COARSE_LATITUDE_T0, COARSE_LATITUDE_T1,
+                             COARSE_LATITUDE_T2>(t, d, 0),
+                CoordinateOf<S, COARSE_MAIN_DISTANCE, COARSE_DISTANCE_T0, COARSE_DISTANCE_T1,
+                             COARSE_DISTANCE_T2>(t, d, HALF_PI));
 }
 
 }  // namespace
