@@ -71,7 +71,12 @@ HorizonCrossings HorizonCrossingsWithin(const PlacesTrack& track, const FixedObs
         jdFirst + std::min(steps, at + 1) * step, CONTACT_TOLERANCE_DAYS);
     return m.value < sign * sampled ? m.at : jdFirst + at * step;
   };
-  const double top = refined(highest, -1, highestValue), bottom = refined(lowest, +1, lowestValue);
+  const double bottom = refined(lowest, +1, lowestValue);
+  // Up at the lowest and at the last instant: up at every end of the pieces below (the first
+  // and the highest are no lower than the lowest sample, itself no lower than the bottom), so
+  // neither crossing, and the highest need not be sought.
+  if (limb(bottom) > 0 && limb(jdLast) > 0) return {};
+  const double top = refined(highest, -1, highestValue);
   const double ends[] = {jdFirst, std::min(top, bottom), std::max(top, bottom), jdLast};
   HorizonCrossings crossings;
   for (int i = 0; i + 1 < 4; ++i) {
