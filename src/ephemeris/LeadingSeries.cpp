@@ -1,5 +1,6 @@
 #include "ephemeris/LeadingSeries.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -49,22 +50,25 @@ constexpr auto MOON_W = Leading<K>(MOON_W_SERIES);
 constexpr auto MOON_V_PRODUCTS = PrepareProducts(MOON_V);
 constexpr auto MOON_U_PRODUCTS = PrepareProducts(MOON_U);
 constexpr auto MOON_W_PRODUCTS = PrepareProducts(MOON_W);
-constexpr auto SUN_V_PRODUCTS = PrepareProducts(SUN_V_SERIES);
-constexpr auto SUN_U_PRODUCTS = PrepareProducts(SUN_U_SERIES);
-constexpr auto SUN_W_PRODUCTS = PrepareProducts(SUN_W_SERIES);
+constexpr std::size_t KS = LEADING_SUN_TERMS;
+constexpr auto SUN_V = Leading<std::min(KS, std::size(SUN_V_SERIES))>(SUN_V_SERIES);
+constexpr auto SUN_U = Leading<std::min(KS, std::size(SUN_U_SERIES))>(SUN_U_SERIES);
+constexpr auto SUN_W = Leading<std::min(KS, std::size(SUN_W_SERIES))>(SUN_W_SERIES);
+constexpr auto SUN_V_PRODUCTS = PrepareProducts(SUN_V);
+constexpr auto SUN_U_PRODUCTS = PrepareProducts(SUN_U);
+constexpr auto SUN_W_PRODUCTS = PrepareProducts(SUN_W);
 constexpr MultipleNeeds NEEDS = AddNeeds(
-    AddNeeds(AddNeeds(AddNeeds(AddNeeds(AddNeeds(MultipleNeeds{}, MOON_V), MOON_U), MOON_W),
-                      SUN_V_SERIES),
-             SUN_U_SERIES),
-    SUN_W_SERIES);
+    AddNeeds(AddNeeds(AddNeeds(AddNeeds(AddNeeds(MultipleNeeds{}, MOON_V), MOON_U), MOON_W), SUN_V),
+             SUN_U),
+    SUN_W);
 constexpr MultiplePlan PLAN = PlanMultiples(NEEDS);
 
 constexpr Rest MOON_V_REST = RestOf(MOON_V_SERIES, K);
 constexpr Rest MOON_U_REST = RestOf(MOON_U_SERIES, K);
 constexpr Rest MOON_W_REST = RestOf(MOON_W_SERIES, K);
-constexpr Rest SUN_V_REST = RestOf(SUN_V_SERIES, std::size(SUN_V_SERIES));
-constexpr Rest SUN_U_REST = RestOf(SUN_U_SERIES, std::size(SUN_U_SERIES));
-constexpr Rest SUN_W_REST = RestOf(SUN_W_SERIES, std::size(SUN_W_SERIES));
+constexpr Rest SUN_V_REST = RestOf(SUN_V_SERIES, SUN_V.size());
+constexpr Rest SUN_U_REST = RestOf(SUN_U_SERIES, SUN_U.size());
+constexpr Rest SUN_W_REST = RestOf(SUN_W_SERIES, SUN_W.size());
 
 double Bound(const Rest& rest, double t) {
   return rest.fixed + rest.timesT * std::fabs(t) + rest.slack;
