@@ -18,16 +18,25 @@ struct SolarView {
   double axisDistance;  // the observer's distance from the shadow's axis, km
 };
 
-SolarView ViewAt(const PlacesTrack& track, const FixedObserver& observer, double jd) {
+// The bodies from the observer at one instant.
+struct FromObserver {
+  PlacesTrack::Point geocentric;
+  Vector3 observer, sun, moon;
+};
+
+FromObserver FromObserverAt(const PlacesTrack& track, const FixedObserver& observer, double jd) {
   const PlacesTrack::Point p = track.At(jd);
-  const Vector3 &sunFromEarth = p.sun, &moonFromEarth = p.moon;
   const Vector3 at = ObserverPosition(observer, p.siderealTime);
-  const Vector3 sun = Difference(sunFromEarth, at);
-  const Vector3 moon = Difference(moonFromEarth, at);
-  const double moonDistance = Length(moon);
+  return {p, at, Difference(p.sun, at), Difference(p.moon, at)};
+}
+
+SolarView ViewAt(const PlacesTrack& track, const FixedObserver& observer, double jd) {
+  const FromObserver seen = FromObserverAt(track, observer, jd);
+  const Vector3 &sunFromEarth = seen.geocentric.sun, &moonFromEarth = seen.geocentric.moon;
+  const double moonDistance = Length(seen.moon);
   const Vector3 axis = Difference(sunFromEarth, moonFromEarth);
-  const Vector3 offAxis = Cross(Difference(at, moonFromEarth), axis);
-  return {AngleBetween(sun, moon), Semidiameter(SUN_RADIUS_KM, Length(sun)),
+  const Vector3 offAxis = Cross(Difference(seen.observer, moonFromEarth), axis);
+  return {AngleBetween(seen.sun, seen.moon), Semidiameter(SUN_RADIUS_KM, Length(seen.sun)),
           Semidiameter(MOON_RADIUS_KM, moonDistance),
           Semidiameter(MOON_CENTRAL_RADIUS_KM, moonDistance), Length(offAxis) / Length(axis)};
 }
@@ -38,8 +47,10 @@ EclipseContact ContactAt(const PlacesTrack& track, const FixedObserver& observer
 
 // The partial phase's contact function: the separation less the sum of the radii, radians.
 double PartialGap(const PlacesTrack& track, const FixedObserver& observer, double jd) {
-  const SolarView v = ViewAt(track, observer, jd);
-  return v.separation - (v.sun + v.moon);
+  // ViewAt's separation and semidiameters, without the rest of the view.
+  const FromObserver seen = FromObserverAt(track, observer, jd);
+  return AngleBetween(seen.sun, seen.moon) - (Semidiameter(SUN_RADIUS_KM, Length(seen.sun)) +
+                                              Semidiameter(MOON_RADIUS_KM, Length(seen.moon)));
 }
 
 // The canon's (L1 - delta) / (L1 + L2) in angles: the two Moons' radii differ by 0.08 %.
