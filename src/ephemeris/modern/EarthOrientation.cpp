@@ -1,5 +1,6 @@
 #include "ephemeris/modern/EarthOrientation.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -198,9 +199,23 @@ Nutation NutationOfTerms(double t, int count) {
   const DelaunayArguments arguments = DelaunayArgumentsAt(t);
   TermSines sines;
   SINES(arguments, count, sines);
+  // The coefficients as doubles, once (the same numbers: each converted exactly).
+  static constexpr auto COEFFICIENTS = [] {
+    struct {
+      double longitudeSine, longitudeSineRate, longitudeCosine;
+      double obliquityCosine, obliquityCosineRate, obliquitySine;
+    } terms[NUTATION_TERM_COUNT]{};
+    for (int i = 0; i < NUTATION_TERM_COUNT; ++i) {
+      const NutationTerm& term = NUTATION_TERMS[i];
+      terms[i] = {double(term.longitudeSine),       double(term.longitudeSineRate),
+                  double(term.longitudeCosine),     double(term.obliquityCosine),
+                  double(term.obliquityCosineRate), double(term.obliquitySine)};
+    }
+    return std::to_array(terms);
+  }();
   double longitude = 0, obliquity = 0;
   for (int i = count - 1; i >= 0; --i) {  // smallest terms first
-    const NutationTerm& term = NUTATION_TERMS[i];
+    const auto& term = COEFFICIENTS[i];
     const double s = sines.sine[i], c = sines.cosine[i];
     longitude += (term.longitudeSine + term.longitudeSineRate * t) * s + term.longitudeCosine * c;
     obliquity += (term.obliquityCosine + term.obliquityCosineRate * t) * c + term.obliquitySine * s;

@@ -7,14 +7,17 @@
 namespace mirato::modern {
 namespace {
 
+// fmod(x, 2 pi), which is x itself within a turn (the common case: angles from atan2), exactly.
+double WithinATurn(double x) { return std::fabs(x) < TWO_PI ? x : std::fmod(x, TWO_PI); }
+
 double Wrapped(double angle) {  // into [-pi, pi)
-  double a = std::fmod(angle + PI, TWO_PI);
+  double a = WithinATurn(angle + PI);
   if (a < 0) a += TWO_PI;
   return a - PI;
 }
 
 double Positive(double angle) {  // into [0, 2 pi)
-  double a = std::fmod(angle, TWO_PI);
+  double a = WithinATurn(angle);
   if (a < 0) a += TWO_PI;
   return a >= TWO_PI ? 0 : a;
 }
