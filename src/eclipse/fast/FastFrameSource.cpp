@@ -23,9 +23,11 @@ namespace {
 // probe expands the new series.
 constexpr double RECENTRE_DAYS = 1;
 
-// A span is first tried to where the line through the last two frames passes a threshold; the
+// A span is first tried to where the line through the last two frames passes a threshold, a
+// little short of it (the lines bend a little, and a box reaching the threshold fails); the
 // observer's line curves over hours (the parallax turning with the Earth), and there to this
 // share of the way less.
+constexpr double STRAIGHT_LINE_SHARE = 0.04;
 constexpr double CURVED_LINE_SHARE = 0.15;
 // The rise is tried up to where the line's separation falls by this many times the radii's bound
 // a step.
@@ -271,17 +273,15 @@ class FastStepper final : public FrameStepper {
     if (most < 2) return std::nullopt;
     const EclipseFrame& from = start.frame;
     const long ahead = std::lround((mjd - start.end.mjd) / days);
-    // The longest predicted span on the line before `start`; off a line, all the expansion
-    // reaches.
-    // To where the line before `start` passes a threshold; but the observer's line curves too
-    // fast over hours for that, and the boxes on it widened by a share of the way are tried
-    // instead; off a line, all the expansion reaches.
+    // To a little short of where the line before `start` passes a threshold; but the observer's
+    // line curves too fast over hours for that, and the boxes on it widened by a share of the way
+    // are tried instead; off a line, all the expansion reaches.
     long frames = most;
     if (start.motion.onALine) {
       const bool curves = step == SearchStep::Hour && centre_ == FrameCentre::Observer;
       const double steps =
           StepsToFirstLevel(from, start.motion.dx, start.motion.dy, step, handling) *
-          (curves ? 1 - CURVED_LINE_SHARE : 1);
+          (1 - (curves ? CURVED_LINE_SHARE : STRAIGHT_LINE_SHARE));
       if (steps < static_cast<double>(ahead + most)) {
         frames = static_cast<long>(std::ceil(steps)) - ahead;
       }
