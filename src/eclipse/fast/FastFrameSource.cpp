@@ -120,7 +120,7 @@ class FastStepper final : public FrameStepper {
     const bool withCentre = stepTaken != SearchStep::Hour;
     // A probe made lately again where the same instant is asked for on the same expansion.
     for (const KeptProbe& kept : keptProbes_) {
-      if (kept.probe && kept.mjd == mjd && kept.centre == near_->mjd &&
+      if (kept.mjd == mjd && kept.centre == near_->mjd && kept.probe &&
           (kept.withCentre || !withCentre)) {
         return kept.probe;
       }
