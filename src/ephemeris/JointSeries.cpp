@@ -155,7 +155,9 @@ void ExpandRows(const SinCos* table, const double* values, double t,
     AddDerivatives<BODY, R, 2>(w, table, values, t)),
    ...);
   const Pairs* sums[3] = {&v, &u, &w};
+#pragma GCC unroll 3
   for (int s = 0; s < 3; ++s) {
+#pragma GCC unroll 7
     for (int k = 1; k <= EXPANSION_DEGREE; ++k) {
       coefficients[s][k] = (*sums[s])[(k - 1) / 2][(k - 1) % 2] * INVERSE_FACTORIALS[k];
     }
@@ -174,6 +176,7 @@ void AddRiseOfT(const SinCos* table, const double* values, double t, SumsExpansi
   double even = values[term.value];
   double odd = omega * DerivativeByAngle<term.value - FIRST_TERM_VALUE>(table);
   c[1] += r * even;
+#pragma GCC unroll 6
   for (int k = 2; k <= EXPANSION_DEGREE; ++k) {
     const bool fromOdd = k % 2 == 0;
     c[k] += r * (fromOdd ? odd : even) * INVERSE_FACTORIALS[k - 1];
@@ -197,6 +200,7 @@ JointSeries::JointSeries(double mjd) : arguments_(m8800(CenturiesSince1900(mjd))
   values_[ZERO_VALUE] = 0;
   values_[ONE_VALUE] = 1;
   FormMultiples<MULTIPLES>(arguments_, table_);
+#pragma GCC unroll 64
   for (int i = 0; i < PLAN.productCount; ++i) {
     const Job& job = PLAN.products[i];
     table_[job.target] = AngleSum(table_[job.left], table_[job.right]);
