@@ -58,6 +58,7 @@ BothSums SumsExpansion::Remainder(double days) const {
   if (prepared && d <= NEAR_DAYS) {
     const double d2 = d * d, d4 = d2 * d2, d8 = d4 * d4;
     double r[6];
+#pragma GCC unroll 6
     for (int i = 0; i < 6; ++i) {
       // Above the factors at d's own |T|; the rounding of the product inside the slack.
       r[i] = nearLagrange[i] * d8 + nearCurve[i] * d2 + remainders[i].slack;

@@ -365,6 +365,7 @@ std::optional<FrameSpanBox> BoxBetween(const SpanEnd& first, const SpanEnd& last
   // The floored offsets lie less than 1 below the offsets in each: within the same reach of the
   // segment moved by some c in [-1, 0]^2, the farthest from the origin at a corner of c's square.
   double flooredFarthest = 0;
+#pragma GCC unroll 2
   for (const double cx : {0.0, -1.0}) {
     for (const double cy : {0.0, -1.0}) {
       flooredFarthest = std::max({flooredFarthest, Length(first.dx + cx, first.dy + cy),

@@ -147,6 +147,7 @@ double StepsToFirstLevel(const EclipseFrame& from, double vx, double vy, SearchS
       case FrameHandling::Kind::OutsideApproachZone: {
         // Kept while the line keeps any one of the four half-planes it starts in.
         double longest = 0;
+#pragma GCC unroll 4
         for (const SpanLevel& side : {SpanLevel{Of::Dx, 1, 200}, SpanLevel{Of::Dx, -1, 0},
                                       SpanLevel{Of::Dy, 1, 150}, SpanLevel{Of::Dy, -1, -150}}) {
           longest = std::max(longest, StepsToLevel(side, from, vx, vy));
