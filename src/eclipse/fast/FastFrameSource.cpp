@@ -119,6 +119,7 @@ class FastStepper final : public FrameStepper {
     if (!Expanded(mjd)) return std::nullopt;
     const bool withCentre = stepTaken != SearchStep::Hour;
     // A probe made lately again where the same instant is asked for on the same expansion.
+#pragma GCC unroll 8
     for (const KeptProbe& kept : keptProbes_) {
       if (kept.mjd == mjd && kept.centre == near_->mjd && kept.probe &&
           (kept.withCentre || !withCentre)) {
