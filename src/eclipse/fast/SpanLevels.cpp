@@ -15,6 +15,21 @@ namespace {
 // The rounding of a frame's offsets (FrameSpan.cpp's).
 constexpr double ROUNDING_ARCMIN = 1e-6;
 
+using Of = SpanLevel::Of;
+
+// Outside the approach zone is any of four half-planes (FrameThresholds.cpp's sides), dx's
+// first: the Moon's motion is mostly in dx, which moves one way.
+constexpr SpanLevel APPROACH_ZONE_SIDES[4] = {
+    {Of::Dx, 1, 200}, {Of::Dx, -1, 0}, {Of::Dy, 1, 150}, {Of::Dy, -1, -150}};
+// Inside the search box is inside all four of its sides.
+constexpr SpanLevel SEARCH_BOX_SIDES[4] = {
+    {Of::Dx, 1, -250}, {Of::Dx, -1, 251}, {Of::Dy, 1, -200}, {Of::Dy, -1, 201}};
+
+// The separation at a magnitude's level: kept below it (sign 1) or at and above it (-1).
+SpanLevel MagnitudeLevel(const FrameHandling::Threshold& t, double sign) {
+  return {Of::MagnitudeSeparation, sign, 0, t.level, t.unit};
+}
+
 }  // namespace
 
 double SpanLevel::Uncertainty(const EclipseFrame& frame,
@@ -38,7 +53,6 @@ double SpanLevel::Uncertainty(const EclipseFrame& frame,
 
 std::optional<SpanLevel> FirstLevelPassed(const EclipseFrame& first, const EclipseFrame& last,
                                           SearchStep step, const FrameHandling& handling) {
-  using Of = SpanLevel::Of;
   std::optional<SpanLevel> passed;
   double soonest = 2;
   const auto consider = [&](const SpanLevel& level) {
@@ -59,15 +73,12 @@ std::optional<SpanLevel> FirstLevelPassed(const EclipseFrame& first, const Eclip
   for (const FrameHandling::Threshold& t : handling.Thresholds()) {
     switch (t.kind) {
       case FrameHandling::Kind::OutsideApproachZone: {
-        // Outside the zone is any of four half-planes, and a box keeps it wholly in one: of
-        // those the first frame keeps, the one the line keeps longest (up to the last end).
-        const SpanLevel sides[4] = {
-            {Of::Dx, 1, 200}, {Of::Dx, -1, 0}, {Of::Dy, 1, 150}, {Of::Dy, -1, -150}};
-        // The Moon's motion is mostly in dx, which moves one way: its sides first.
+        // A box keeps one of the half-planes wholly: of those the first frame keeps, the one
+        // the line keeps longest (up to the last end), dx's sides first.
         const SpanLevel* longest = nullptr;
         double longestShare = 0;
         for (int i = 0; i < 4 && !(i == 2 && longest); ++i) {
-          const SpanLevel& side = sides[i];
+          const SpanLevel& side = APPROACH_ZONE_SIDES[i];
           const double from = side.MarginOf(first), to = side.MarginOf(last);
           if (!(from > 0)) continue;
           const double share = to < 0 ? from / (from - to) : 1;
@@ -83,17 +94,10 @@ std::optional<SpanLevel> FirstLevelPassed(const EclipseFrame& first, const Eclip
         break;
       }
       case FrameHandling::Kind::InsideSearchBox:
-        consider({Of::Dx, 1, -250});
-        consider({Of::Dx, -1, 251});
-        consider({Of::Dy, 1, -200});
-        consider({Of::Dy, -1, 201});
+        for (const SpanLevel& side : SEARCH_BOX_SIDES) consider(side);
         break;
-      case FrameHandling::Kind::MagnitudeBelow:
-        consider({Of::MagnitudeSeparation, 1, 0, t.level, t.unit});
-        break;
-      case FrameHandling::Kind::MagnitudeAtOrAbove:
-        consider({Of::MagnitudeSeparation, -1, 0, t.level, t.unit});
-        break;
+      case FrameHandling::Kind::MagnitudeBelow: consider(MagnitudeLevel(t, 1)); break;
+      case FrameHandling::Kind::MagnitudeAtOrAbove: consider(MagnitudeLevel(t, -1)); break;
       case FrameHandling::Kind::MagnitudeRising: break;
     }
   }
@@ -106,7 +110,6 @@ namespace {
 // margin reaches 0 (infinity where it never does ahead): linear in dx and dy, the separation's
 // |p + v k| = level by the quadratic's root.
 double StepsToLevel(const SpanLevel& level, const EclipseFrame& from, double vx, double vy) {
-  using Of = SpanLevel::Of;
   const double never = std::numeric_limits<double>::infinity();
   const double margin = level.MarginOf(from);
   if (!(margin > 0)) return 0;
@@ -132,7 +135,6 @@ double StepsToLevel(const SpanLevel& level, const EclipseFrame& from, double vx,
 
 double StepsToFirstLevel(const EclipseFrame& from, double vx, double vy, SearchStep step,
                          const FrameHandling& handling) {
-  using Of = SpanLevel::Of;
   double first = std::numeric_limits<double>::infinity();
   const auto consider = [&](const SpanLevel& level) {
     first = std::min(first, StepsToLevel(level, from, vx, vy));
@@ -148,25 +150,17 @@ double StepsToFirstLevel(const EclipseFrame& from, double vx, double vy, SearchS
         // Kept while the line keeps any one of the four half-planes it starts in.
         double longest = 0;
 #pragma GCC unroll 4
-        for (const SpanLevel& side : {SpanLevel{Of::Dx, 1, 200}, SpanLevel{Of::Dx, -1, 0},
-                                      SpanLevel{Of::Dy, 1, 150}, SpanLevel{Of::Dy, -1, -150}}) {
+        for (const SpanLevel& side : APPROACH_ZONE_SIDES) {
           longest = std::max(longest, StepsToLevel(side, from, vx, vy));
         }
         first = std::min(first, longest);
         break;
       }
       case FrameHandling::Kind::InsideSearchBox:
-        consider({Of::Dx, 1, -250});
-        consider({Of::Dx, -1, 251});
-        consider({Of::Dy, 1, -200});
-        consider({Of::Dy, -1, 201});
+        for (const SpanLevel& side : SEARCH_BOX_SIDES) consider(side);
         break;
-      case FrameHandling::Kind::MagnitudeBelow:
-        consider({Of::MagnitudeSeparation, 1, 0, t.level, t.unit});
-        break;
-      case FrameHandling::Kind::MagnitudeAtOrAbove:
-        consider({Of::MagnitudeSeparation, -1, 0, t.level, t.unit});
-        break;
+      case FrameHandling::Kind::MagnitudeBelow: consider(MagnitudeLevel(t, 1)); break;
+      case FrameHandling::Kind::MagnitudeAtOrAbove: consider(MagnitudeLevel(t, -1)); break;
       case FrameHandling::Kind::MagnitudeRising: break;
     }
   }
