@@ -28,7 +28,20 @@ start_program() {
   [ -n "$(find_window "$prompt")" ] || { echo "no year prompt"; kill $pid; return 1; }
   sleep 0.5
   prompt_width=$(xwininfo -id "$(find_window "$prompt" | head -n 1)" | sed -n 's/^ *Width: *//p')
-  xdotool key ctrl+a; xdotool type --delay 20 "$year"; xdotool key Return
+  # The answer typed into the prompt with the keyboard's focus on it; typed again where a loaded
+  # machine lost the keys (the prompt still there 20 s on), never into another window.
+  local attempt w
+  for attempt in 1 2 3; do
+    w=$(find_window "$prompt" | head -n 1)
+    [ -n "$w" ] || break
+    timeout 5 xdotool windowfocus --sync "$w" 2>/dev/null || true
+    [ -n "$(find_window "$prompt")" ] || break
+    xdotool key ctrl+a; xdotool type --delay 20 "$year"; xdotool key Return
+    for i in $(seq 100); do
+      [ -z "$(find_window "$prompt")" ] && break
+      sleep 0.2
+    done
+  done
   for i in $(seq 300); do
     [ -n "$(find_window "$title")" ] && [ -z "$(find_window "$prompt")" ] && break
     sleep 0.2
