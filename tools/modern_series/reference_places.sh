@@ -13,8 +13,8 @@ for jd in 990557.5 1355818.5 1721058.5 2086308.0 2299161.0 2415020.0 2451545.0 2
   echo "$jd $sun $moon"
 done
 # The planets' references of tests/core/modern_sky_test.cpp: Mercury ... Pluto (swetest's 2 ... 9).
-for spec in "2433282.5 2" "2433282.5 3" "2451545.0 4" "2451545.0 5" "2451545.0 6" \
-            "2460000.5 7" "2460000.5 8" "2451545.0 9"; do
-  set -- $spec
+for instant_and_body in "2433282.5 2" "2433282.5 3" "2451545.0 4" "2451545.0 5" "2451545.0 6" \
+                         "2460000.5 7" "2460000.5 8" "2451545.0 9"; do
+  set -- $instant_and_body
   echo "$1 $2 $(swetest -edir$ephe -bj$1 -p$2 -fPadR -head -eswe | awk '{print $2, $3, $4}')"
 done
