@@ -41,6 +41,30 @@ Outcome RunWith(const Args& args) {
   return {status, out.str(), err.str()};
 }
 
+// The arguments as a failure names them: "[--model][modern]".
+std::string ArgsShown(const Args& args) {
+  std::string shown;
+  for (const std::string& arg : args) shown += "[" + arg + "]";
+  return shown;
+}
+
+// What the program answers to the window's arguments before it opens a window.
+struct WindowOutcome {
+  std::optional<int> status;
+  std::string out;
+  std::string err;
+  WindowOptions window;
+};
+
+WindowOutcome AnswerForWindow(const Args& args) {
+  std::ostringstream out, err;
+  WindowOutcome outcome;
+  outcome.status = AnswerWithoutWindow(args, out, err, THIS_YEAR, outcome.window);
+  outcome.out = out.str();
+  outcome.err = err.str();
+  return outcome;
+}
+
 TEST(CommandLine, OnlyArgumentsWithTwoDashesAreTheProgramsOwn) {
   EXPECT_FALSE(IsCommandLine(Args{}));
   EXPECT_FALSE(IsCommandLine(Args{"-platform", "offscreen"})) << "the toolkit's own";
@@ -228,8 +252,7 @@ TEST(CommandLine, BadArgumentsGetOneLineOnStandardErrorAndNothingElse) {
       {{"--list", "solar", "--model", "modern", "--zone", ""}, "not a time zone's name"},
   };
   for (const BadCase& c : cases) {
-    std::string shown;
-    for (const std::string& arg : c.args) shown += "[" + arg + "]";
+    const std::string shown = ArgsShown(c.args);
     const Outcome run = RunWith(c.args);
     EXPECT_EQ(run.status, 2) << shown;
     EXPECT_EQ(run.out, "") << shown;
@@ -290,22 +313,19 @@ TEST(CommandLine, TheWindowTakesTheToolkitsOptionsAndItsModelAndNothingElse) {
       {{"--model", "modern", "solar"}, "unexpected argument \"solar\""},
   };
   for (const WindowCase& c : cases) {
-    std::string shown;
-    for (const std::string& arg : c.args) shown += "[" + arg + "]";
-    std::ostringstream out, err;
-    WindowOptions window;
-    const std::optional<int> status = AnswerWithoutWindow(c.args, out, err, THIS_YEAR, window);
-    EXPECT_EQ(out.str(), "") << shown;
+    const std::string shown = ArgsShown(c.args);
+    const auto [status, out, err, window] = AnswerForWindow(c.args);
+    EXPECT_EQ(out, "") << shown;
     if (!c.says) {
-      EXPECT_FALSE(status) << shown << ": " << err.str();
-      EXPECT_EQ(err.str(), "") << shown;
+      EXPECT_FALSE(status) << shown << ": " << err;
+      EXPECT_EQ(err, "") << shown;
       EXPECT_EQ(window.model, c.model) << shown;
       continue;
     }
     EXPECT_EQ(status, 2) << shown;
-    EXPECT_EQ(err.str().rfind("mirato-astro: ", 0), 0u) << shown << ": " << err.str();
-    EXPECT_NE(err.str().find(c.says), std::string::npos) << shown << ": " << err.str();
-    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << shown << ": one line";
+    EXPECT_EQ(err.rfind("mirato-astro: ", 0), 0u) << shown << ": " << err;
+    EXPECT_NE(err.find(c.says), std::string::npos) << shown << ": " << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << shown << ": one line";
   }
   // With an argument of two dashes the list is the command line's.
   std::ostringstream out, err;
@@ -340,18 +360,15 @@ TEST(CommandLine, TheWindowOpensAtAPlaceInALanguage) {
       {{"--lang", "en", "--lang", "ja"}, nullptr, "", {}, "--lang is given twice"},
   };
   for (const Case& c : cases) {
-    std::string shown;
-    for (const std::string& arg : c.args) shown += "[" + arg + "]";
-    std::ostringstream out, err;
-    WindowOptions window;
-    const std::optional<int> status = AnswerWithoutWindow(c.args, out, err, THIS_YEAR, window);
-    EXPECT_EQ(out.str(), "") << shown;
+    const std::string shown = ArgsShown(c.args);
+    const auto [status, out, err, window] = AnswerForWindow(c.args);
+    EXPECT_EQ(out, "") << shown;
     if (!c.longitude) {
       EXPECT_EQ(status, 2) << shown;
-      EXPECT_NE(err.str().find(c.says), std::string::npos) << shown << ": " << err.str();
+      EXPECT_NE(err.find(c.says), std::string::npos) << shown << ": " << err;
       continue;
     }
-    EXPECT_FALSE(status) << shown << ": " << err.str();
+    EXPECT_FALSE(status) << shown << ": " << err;
     EXPECT_EQ(window.place ? LongitudeText(*window.place) : "", c.longitude) << shown;
     EXPECT_EQ(window.zone.name, c.zone) << shown;
     EXPECT_EQ(window.language, c.language) << shown;
@@ -376,20 +393,17 @@ TEST(CommandLine, TheModernWindowShowsItsTimesInTheZoneGiven) {
       {{"--model", "modern", "--zone", "UT", "--zone", "JST"}, nullptr, "--zone is given twice"},
   };
   for (const Case& c : cases) {
-    std::string shown;
-    for (const std::string& arg : c.args) shown += "[" + arg + "]";
-    std::ostringstream out, err;
-    WindowOptions window;
-    const std::optional<int> status = AnswerWithoutWindow(c.args, out, err, THIS_YEAR, window);
-    EXPECT_EQ(out.str(), "") << shown;
+    const std::string shown = ArgsShown(c.args);
+    const auto [status, out, err, window] = AnswerForWindow(c.args);
+    EXPECT_EQ(out, "") << shown;
     if (c.zone) {
-      EXPECT_FALSE(status) << shown << ": " << err.str();
+      EXPECT_FALSE(status) << shown << ": " << err;
       EXPECT_EQ(window.zone.name, c.zone) << shown;
       continue;
     }
     EXPECT_EQ(status, 2) << shown;
-    EXPECT_NE(err.str().find(c.says), std::string::npos) << shown << ": " << err.str();
-    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << shown << ": one line";
+    EXPECT_NE(err.find(c.says), std::string::npos) << shown << ": " << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << shown << ": one line";
   }
   // The system's zone by TZ, as the C library reads it.
   const char* saved = std::getenv("TZ");

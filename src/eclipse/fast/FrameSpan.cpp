@@ -416,6 +416,24 @@ SunPart SunPartOf(const SunOverReach& sun) {
           {sun.raShift, sun.decShift}};
 }
 
+// What both boxes between two ends start from: the span's days, the geocentric Moon over them
+// and the Sun over the reach; nothing where either is not at hand.
+struct SpanBodies {
+  SpanDays span;
+  BodyBetween moon;
+  SunPart sun;
+};
+
+std::optional<SpanBodies> BodiesBetween(const SumsExpansion& near, const SunOverReach& sunOver,
+                                        const SpanEnd& first, const SpanEnd& last) {
+  const std::optional<SpanDays> span = DaysOf(near, first.mjd, last.mjd);
+  if (!span || !sunOver.valid) return std::nullopt;
+  const BodyBetween moon = BodyBetweenOf(near, 0, span->remainder.moon, span->a, span->b,
+                                         MeanLongitudeRate(5, span->tFrom, span->tTo));
+  if (!moon.valid) return std::nullopt;
+  return SpanBodies{*span, moon, SunPartOf(sunOver)};
+}
+
 }  // namespace
 
 SunOverReach SunOverTheReach(const SumsExpansion& near) {
@@ -435,17 +453,16 @@ std::optional<FrameSpanBox> SolarFrameSpanBetween(const SumsExpansion& near,
                                                   const SunOverReach& sunOver, const SpanEnd& first,
                                                   const SpanEnd& last, double longitude,
                                                   double latitude) {
-  const std::optional<SpanDays> span = DaysOf(near, first.mjd, last.mjd);
-  if (!span || !sunOver.valid) return std::nullopt;
-  const BodyBetween moon = BodyBetweenOf(near, 0, span->remainder.moon, span->a, span->b,
-                                         MeanLongitudeRate(5, span->tFrom, span->tTo));
-  if (!moon.valid) return std::nullopt;
-  const SunPart sun = SunPartOf(sunOver);
+  const std::optional<SpanBodies> bodies = BodiesBetween(near, sunOver, first, last);
+  if (!bodies) return std::nullopt;
+  const SpanDays& span = bodies->span;
+  const BodyBetween& moon = bodies->moon;
+  const SunPart& sun = bodies->sun;
   // The Moon from the observer: the hour angle H = s - ra over the span, q = rc / rho, its part
   // in the plane D = sqrt(rho^2 - 2 rho rc cos H + rc^2), its height v - rs and its distance.
   const ObserverPlace& place = KeptPlaceAt(latitude);
   const double rc = place.rhoCos, rs = place.rhoSin;
-  const Range meanLongitude = MeanLongitudeOver(MoonMeanLongitudeAt, span->tFrom, span->tTo);
+  const Range meanLongitude = MeanLongitudeOver(MoonMeanLongitudeAt, span.tFrom, span.tTo);
   // arcsin x lies between x and x / sqrt(1 - x^2) (its tangent).
   const auto arcsineBelow = [](double x) { return x >= 0 ? x : x / std::sqrt(1 - x * x); };
   const auto arcsineAbove = [](double x) { return x <= 0 ? x : x / std::sqrt(1 - x * x); };
@@ -487,7 +504,7 @@ std::optional<FrameSpanBox> SolarFrameSpanBetween(const SumsExpansion& near,
   const Range xRate = Widened(Times(ARCMIN, Minus(sun.raRate, seenRa)));
   const Range yRate = Widened(Times(ARCMIN, Minus(seenDec, sun.decRate)));
   const double shift = OffsetsShift(
-      AngleShift(ShiftOver(moon, span->remainder.moon), planar.low, distance.low), sun.shift);
+      AngleShift(ShiftOver(moon, span.remainder.moon), planar.low, distance.low), sun.shift);
   return BoxBetween(first, last, xRate, yRate, shift,
                     RadiusOver(SUN_RADIUS_KM / ASTRONOMICAL_UNIT_KM, sun.distance),
                     RadiusOver(SOLAR_FRAME_MOON_RADIUS_KM / EARTH_RADIUS_KM, distance));
@@ -496,16 +513,15 @@ std::optional<FrameSpanBox> SolarFrameSpanBetween(const SumsExpansion& near,
 std::optional<FrameSpanBox> LunarFrameSpanBetween(const SumsExpansion& near,
                                                   const SunOverReach& sunOver, const SpanEnd& first,
                                                   const SpanEnd& last) {
-  const std::optional<SpanDays> span = DaysOf(near, first.mjd, last.mjd);
-  if (!span || !sunOver.valid) return std::nullopt;
-  const BodyBetween moon = BodyBetweenOf(near, 0, span->remainder.moon, span->a, span->b,
-                                         MeanLongitudeRate(5, span->tFrom, span->tTo));
-  if (!moon.valid) return std::nullopt;
-  const SunPart sun = SunPartOf(sunOver);
+  const std::optional<SpanBodies> bodies = BodiesBetween(near, sunOver, first, last);
+  if (!bodies) return std::nullopt;
+  const SpanDays& span = bodies->span;
+  const BodyBetween& moon = bodies->moon;
+  const SunPart& sun = bodies->sun;
   const Range xRate = Widened(Times(ARCMIN, Minus(sun.raRate, moon.raRate)));
   const Range yRate = Widened(Times(ARCMIN, Plus(moon.decRate, sun.decRate)));
   const double shift = OffsetsShift(
-      AngleShift(ShiftOver(moon, span->remainder.moon), moon.rho.low, moon.r.low), sun.shift);
+      AngleShift(ShiftOver(moon, span.remainder.moon), moon.rho.low, moon.r.low), sun.shift);
   const Range umbra = RadiusOver(1, moon.r);
   return BoxBetween(first, last, xRate, yRate, shift,
                     {UMBRA_PER_PARALLAX * umbra.low, UMBRA_PER_PARALLAX * umbra.high},

@@ -25,9 +25,24 @@ constexpr SpanLevel APPROACH_ZONE_SIDES[4] = {
 constexpr SpanLevel SEARCH_BOX_SIDES[4] = {
     {Of::Dx, 1, -250}, {Of::Dx, -1, 251}, {Of::Dy, 1, -200}, {Of::Dy, -1, 201}};
 
-// The separation at a magnitude's level: kept below it (sign 1) or at and above it (-1).
-SpanLevel MagnitudeLevel(const FrameHandling::Threshold& t, double sign) {
-  return {Of::MagnitudeSeparation, sign, 0, t.level, t.unit};
+// The levels of a threshold other than the approach zone, each of which a span must keep: the
+// search box's four sides, or the separation at a magnitude's level, kept below it or at and
+// above it (the rise has none).
+template <class Consider>
+void ConsiderEachLevel(const FrameHandling::Threshold& t, Consider& consider) {
+  switch (t.kind) {
+    case FrameHandling::Kind::InsideSearchBox:
+      for (const SpanLevel& side : SEARCH_BOX_SIDES) consider(side);
+      break;
+    case FrameHandling::Kind::MagnitudeBelow:
+      consider(SpanLevel{Of::MagnitudeSeparation, 1, 0, t.level, t.unit});
+      break;
+    case FrameHandling::Kind::MagnitudeAtOrAbove:
+      consider(SpanLevel{Of::MagnitudeSeparation, -1, 0, t.level, t.unit});
+      break;
+    case FrameHandling::Kind::OutsideApproachZone:
+    case FrameHandling::Kind::MagnitudeRising: break;
+  }
 }
 
 }  // namespace
@@ -93,12 +108,7 @@ std::optional<SpanLevel> FirstLevelPassed(const EclipseFrame& first, const Eclip
         }
         break;
       }
-      case FrameHandling::Kind::InsideSearchBox:
-        for (const SpanLevel& side : SEARCH_BOX_SIDES) consider(side);
-        break;
-      case FrameHandling::Kind::MagnitudeBelow: consider(MagnitudeLevel(t, 1)); break;
-      case FrameHandling::Kind::MagnitudeAtOrAbove: consider(MagnitudeLevel(t, -1)); break;
-      case FrameHandling::Kind::MagnitudeRising: break;
+      default: ConsiderEachLevel(t, consider);
     }
   }
   return passed;
@@ -156,12 +166,7 @@ double StepsToFirstLevel(const EclipseFrame& from, double vx, double vy, SearchS
         first = std::min(first, longest);
         break;
       }
-      case FrameHandling::Kind::InsideSearchBox:
-        for (const SpanLevel& side : SEARCH_BOX_SIDES) consider(side);
-        break;
-      case FrameHandling::Kind::MagnitudeBelow: consider(MagnitudeLevel(t, 1)); break;
-      case FrameHandling::Kind::MagnitudeAtOrAbove: consider(MagnitudeLevel(t, -1)); break;
-      case FrameHandling::Kind::MagnitudeRising: break;
+      default: ConsiderEachLevel(t, consider);
     }
   }
   return first;
