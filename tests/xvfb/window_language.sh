@@ -7,13 +7,8 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in xvfb-run xdotool xwininfo import convert tesseract; do
-  command -v "$tool" >/dev/null || { echo "$tool missing"; exit 1; }
-done
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 0700 "$XDG_RUNTIME_DIR"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$here/prepare_session.sh"
+prepare_session xvfb-run xdotool xwininfo import convert tesseract
 
 cat > "$work/session.sh" <<'SESSION'
 set -u
